@@ -220,6 +220,8 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
         CMapTiles file(store->GetVariantPath(suffix, fileLevel), fileLevel, 1, 1);
         if (!file.HasFile())
             return terrainDrawn;
+        // A file of a region shows nothing of a view beyond it.
+        bool pictureDrawn = false;
         const int tileKind = terrainDrawn ? kLightOverTerrainKind : kind;
         CCoordSystem mapping;
         mapping.SetZoomLevel(fileLevel, true);
@@ -229,18 +231,22 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
         ForEachTileInView(mapping, view, file.GetTileWidth(), file.GetTileHeight(), columns, rows,
                           [&](int column, int row, const CChartPoint* corners) {
                               Locked(*renderer, [&] {
-                                  if (renderer->FindBackgroundTile(fileLevel, column, row, tileKind))
+                                  if (renderer->FindBackgroundTile(fileLevel, column, row, tileKind)) {
+                                      pictureDrawn = true;
                                       return;
+                                  }
                                   const CSingleLock fileLock = file.ScopedLock();
                                   COGLImage* picture = file.LoadTileImage(column, row);
                                   if (!picture)
                                       return;
+                                  pictureDrawn = true;
                                   if (terrainDrawn)
                                       picture->MakeColorTransparent(GLByteOrder(kPaperColor));
                                   renderer->AddBackgroundTile(
                                       WrapPicture(picture, corners, fileLevel, tileKind, column, row));
                               });
                           });
+        return terrainDrawn || pictureDrawn;
     } catch (const CFileException&) {
     }
     return true;

@@ -23,8 +23,9 @@ class COGLBackgroundLayer : public CCoreObject {
 public:
     // The passes of the builder's background kind.
     void Build(CBuildImageBase& builder);
-    // False when the tile store has neither relief nor a background file
-    // for the level.
+    // False when neither relief nor a background picture covers any of the
+    // view: the store has no file for the level, or the view lies beyond
+    // the region its files hold.
     bool BuildBackgroundTiles(CBuildImageBase& builder);
     void BuildOverlayTiles(CBuildImageBase& builder);
     void BuildTawsTiles(CBuildImageBase& builder);

@@ -12,16 +12,11 @@ if [ ! -x "$program" ]; then
   exit 0
 fi
 # The data root the program reads joins the sample data set (data/) and the
-# terrain tiles the build writes (build/terrain-wa/, too large to keep in
-# data/): a tree of links to both, made afresh at every start.
+# terrain tiles and map backgrounds the build writes (build/terrain-wa/):
+# made afresh at every start.
 if [ -z "${QZ_DATA_ROOT:-}" ]; then
   run_root="$root/build/data-root"
-  rm -rf "$run_root"
-  mkdir -p "$run_root"
-  cp -rs "$root/data/." "$run_root/"
-  if [ -d "$root/build/terrain-wa" ]; then
-    cp -rs "$root/build/terrain-wa/." "$run_root/"
-  fi
+  bash "$root/scripts/data-root.sh" "$root/build/terrain-wa" "$run_root"
   export QZ_DATA_ROOT="$run_root"
 fi
 # The web engine's sandbox cannot run as root, and without it the engine ends

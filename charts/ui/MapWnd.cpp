@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -90,7 +91,8 @@ void CMapWnd::EnsureImage(bool synchronous)
     const RECT client = ClientRect();
     if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel() && m_pShownBuilder->IsBuilt()
         && !m_imageStale) {
-        if (!m_pShownBuilder->IsRectOutsideImage(centrePixel, client))
+        if (!m_pShownBuilder->IsRectOutsideImage(centrePixel,
+                                                 ShownArea(client, m_pSettings->GetRotationAngle() != 0)))
             return;
         if (m_scrollDrag)
             return;
@@ -109,10 +111,23 @@ std::unique_ptr<CBuildImageBase> CMapWnd::NewBuilder()
     return builder;
 }
 
+RECT CMapWnd::ShownArea(const RECT& client, bool turned)
+{
+    if (!turned)
+        return client;
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    const int half = static_cast<int>(std::ceil(std::hypot(width, height) / 2));
+    const int middleX = client.left + width / 2;
+    const int middleY = client.top + height / 2;
+    return {middleX - half, middleY - half, middleX + half, middleY + half};
+}
+
 POINT CMapWnd::SetBuildView(CBuildImageBase& builder, const RECT& client, bool synchronous) const
 {
-    const RECT buildRect{client.left - kMarginXPx, client.top - kMarginYPx, client.right + kMarginXPx,
-                         client.bottom + kMarginYPx};
+    const RECT shown = ShownArea(client, m_pSettings && m_pSettings->GetRotationAngle() != 0);
+    const RECT buildRect{shown.left - kMarginXPx, shown.top - kMarginYPx, shown.right + kMarginXPx,
+                         shown.bottom + kMarginYPx};
     const POINT centrePixel = builder.GetProjection()->PointToPixel(WithinScrollBoxTurn(m_center));
     builder.SetViewParams(buildRect, centrePixel.x, centrePixel.y, synchronous ? 0 : 1);
     builder.SetCenterPoint(m_center);

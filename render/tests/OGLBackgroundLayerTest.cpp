@@ -150,16 +150,27 @@ TEST_F(OGLBackground, TawsKindMakesTawsTilesOnceAndKeepsThemWhileInView)
 
 TEST_F(OGLBackground, TerrainKindAboveZoomSixShowsDetailTerrain)
 {
+    // The relief of level 7, with the light map's level-7 features over it.
     BuildAt(1, 7);
     CTextureTileList& tiles = m_renderer.GetBackgroundTiles();
-    ASSERT_GT(tiles.GetSize(), 0);
+    const auto detailTiles = [&] {
+        int count = 0;
+        for (int i = 0; i < tiles.GetSize(); ++i)
+            count += dynamic_cast<CTextureDetailTerrainTile*>(tiles.TileAt(i)) != nullptr;
+        return count;
+    };
+    EXPECT_GT(detailTiles(), 0);
     for (int i = 0; i < tiles.GetSize(); ++i) {
-        EXPECT_NE(dynamic_cast<CTextureDetailTerrainTile*>(tiles.TileAt(i)), nullptr);
         EXPECT_EQ(tiles.TileAt(i)->GetLevel(), 7);
+        if (!dynamic_cast<CTextureDetailTerrainTile*>(tiles.TileAt(i)))
+            EXPECT_GT(tiles.TileAt(i)->GetKind(), 100) << "a light tile over the relief";
     }
     // At zoom 6 and below the terrain kind has no detail tiles: the prepared files only.
     BuildAt(1, 5);
-    EXPECT_EQ(tiles.GetSize(), 0);
+    EXPECT_EQ(detailTiles(), 0);
+    EXPECT_GT(tiles.GetSize(), 0);
+    for (int i = 0; i < tiles.GetSize(); ++i)
+        EXPECT_EQ(tiles.TileAt(i)->GetLevel(), 5) << "the terrain base of level 5";
 }
 
 // The "G" picture lies over the terrain with its paper clear, and under
@@ -275,19 +286,29 @@ TEST_F(OGLBackground, MissingTerrainIsSaidOnTheMap)
     EXPECT_FALSE(m_renderer.IsTerrainUnavailable());
 }
 
-// The sample data holds terrain but no background files: from zoom 7 the
-// terrain map shows its relief; below it there is nothing to show, and the
-// black map says so rather than passing for ground with nothing on it.
+// The sample data's relief and background pictures cover its region only:
+// beyond it a terrain map has nothing to show at any level, and the black
+// map says so rather than passing for ground with nothing on it.
 TEST_F(OGLBackground, ATerrainMapWithNothingToShowSaysSo)
 {
-    BuildAt(1, 3);
-    EXPECT_EQ(m_renderer.GetBackgroundTiles().GetSize(), 0);
-    EXPECT_TRUE(m_renderer.IsTerrainUnavailable());
-    BuildAt(1, 8);
-    EXPECT_GT(m_renderer.GetBackgroundTiles().GetSize(), 0);
-    EXPECT_FALSE(m_renderer.IsTerrainUnavailable());
-    BuildAt(2, 3);
-    EXPECT_FALSE(m_renderer.IsTerrainUnavailable()) << "a light map is no terrain map";
+    const CChartPoint beyond(40.0, -100.0);
+    const struct {
+        int kind;
+        int zoom;
+        CChartPoint centre;
+        bool unavailable;
+    } cases[] = {
+        {1, 3, m_centre, false}, {1, 6, m_centre, false}, {1, 8, m_centre, false},
+        {1, 3, beyond, true},    {1, 6, beyond, true},    {1, 8, beyond, true},
+        {2, 3, beyond, false},    // a light map is no terrain map
+    };
+    for (const auto& c : cases) {
+        m_centre = c.centre;
+        BuildAt(c.kind, c.zoom);
+        EXPECT_EQ(m_renderer.IsTerrainUnavailable(), c.unavailable) << "kind " << c.kind << " at zoom " << c.zoom;
+        if (!c.unavailable && c.kind == 1)
+            EXPECT_GT(m_renderer.GetBackgroundTiles().GetSize(), 0) << "zoom " << c.zoom;
+    }
 }
 
 TEST_F(OGLBackground, MissingSatelliteImageryIsSaidOnTheMap)

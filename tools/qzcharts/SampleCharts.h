@@ -18,6 +18,20 @@ void WriteSamplePlates(const std::string& dataRoot, const SSampleSources& source
 void WriteSampleDiagrams(const std::string& dataRoot, const SSampleSources& sources);
 // A directory book with a page per airport, new and old index.
 void WriteSampleDirectory(const std::string& dataRoot, const SSampleSources& sources);
-// A geo-registered sectional-like chart of the box, five zoom levels.
-void WriteSampleRaster(const std::string& dataRoot, const SSampleSources& sources, double west, double east,
-                       double north, double south);
+// What a sample scanned chart is: where it goes, its title, its scale (a
+// grid cell of so many degrees drawn so many pixels wide and high at full
+// size) and what it shows.
+struct SSampleRasterChart {
+    const char* folder;    // below the books folder: the chart kind's, then the region's
+    const char* file;
+    const char* title;
+    double cellDegrees;
+    int cellWidth;
+    int cellHeight;
+    int fixSpacing;    // pixels between the fixes drawn; 0 for none
+    int vorRadius;
+};
+
+// A geo-registered chart of the box, which is whole cells, five zoom levels.
+void WriteSampleRaster(const std::string& dataRoot, const SSampleSources& sources, const SSampleRasterChart& kind,
+                       double west, double east, double north, double south);

@@ -10,11 +10,6 @@
 
 namespace {
 
-// A quarter degree is a grid cell: 162 x 240 full-size pixels, about 16
-// pixels a nautical mile at 47.75 N.
-constexpr double kCellDegrees = 0.25;
-constexpr int kCellWidth = 162;
-constexpr int kCellHeight = 240;
 constexpr int kTileSize = 256;
 constexpr int kLand = 0xF2EEDC;
 constexpr int kGridColour = 0x8FA8C8;
@@ -30,27 +25,27 @@ std::string GridLabel(double degrees)
 
 } // namespace
 
-void WriteSampleRaster(const std::string& dataRoot, const SSampleSources& sources, double west, double east,
-                       double north, double south)
+void WriteSampleRaster(const std::string& dataRoot, const SSampleSources& sources, const SSampleRasterChart& kind,
+                       double west, double east, double north, double south)
 {
-    const int columns = int(std::lround((east - west) / kCellDegrees));
-    const int rows = int(std::lround((north - south) / kCellDegrees));
+    const int columns = int(std::lround((east - west) / kind.cellDegrees));
+    const int rows = int(std::lround((north - south) / kind.cellDegrees));
     SRasterIndex index;
-    index.name = "Seattle Sample";
+    index.name = kind.title;
     index.tileSize = kTileSize;
     for (int zoom = 0; zoom < 5; ++zoom) {
-        index.widths[zoom] = (columns * kCellWidth + (1 << zoom) - 1) >> zoom;
-        index.heights[zoom] = (rows * kCellHeight + (1 << zoom) - 1) >> zoom;
+        index.widths[zoom] = (columns * kind.cellWidth + (1 << zoom) - 1) >> zoom;
+        index.heights[zoom] = (rows * kind.cellHeight + (1 << zoom) - 1) >> zoom;
     }
     const SampleProjection project = [=](const CChartPoint& position) {
-        return SImagePoint{int(std::lround((position.GetLongitude() - west) / kCellDegrees * kCellWidth)),
-                           int(std::lround((north - position.GetLatitude()) / kCellDegrees * kCellHeight))};
+        return SImagePoint{int(std::lround((position.GetLongitude() - west) / kind.cellDegrees * kind.cellWidth)),
+                           int(std::lround((north - position.GetLatitude()) / kind.cellDegrees * kind.cellHeight))};
     };
     CGDImage chart(index.widths[0], index.heights[0]);
     chart.FillAll(kLand);
     for (int row = 0; row <= rows; ++row)
         for (int column = 0; column <= columns; ++column) {
-            const CChartPoint position(north - row * kCellDegrees, west + column * kCellDegrees);
+            const CChartPoint position(north - row * kind.cellDegrees, west + column * kind.cellDegrees);
             const SImagePoint pixel = project(position);
             index.grid.push_back({pixel.x, pixel.y, position.GetLatitude(), position.GetLongitude()});
             if (row == 0)
@@ -67,9 +62,10 @@ void WriteSampleRaster(const std::string& dataRoot, const SSampleSources& source
         const SImagePoint pixel = project(corner);
         index.outline.push_back({pixel.x, pixel.y, corner.GetLatitude(), corner.GetLongitude()});
     }
-    DrawFixes(chart, sources.fixes, project, 40, 0x505050, [](SImagePoint) { return true; });
+    if (kind.fixSpacing > 0)
+        DrawFixes(chart, sources.fixes, project, kind.fixSpacing, 0x505050, [](SImagePoint) { return true; });
     for (const SSamplePoint& vor : sources.vors)
-        DrawVor(chart, vor, project, 60, kVorColour);
+        DrawVor(chart, vor, project, kind.vorRadius, kVorColour);
     for (const SSampleAirport& airport : sources.airports) {
         DrawRunways(chart, airport, project, 3, kAirportColour);
         DrawLabel(chart, airport.point.ident, {project(airport.point.position).x + 36, project(airport.point.position).y},
@@ -86,5 +82,5 @@ void WriteSampleRaster(const std::string& dataRoot, const SSampleSources& source
         levels.push_back(level.get());
         smaller.push_back(std::move(level));
     }
-    WriteRasterChart(dataRoot + "/" + kSampleBooksFolder + "Sectionals/Pacific", "Seattle", index, levels);
+    WriteRasterChart(dataRoot + "/" + kSampleBooksFolder + kind.folder, kind.file, index, levels);
 }

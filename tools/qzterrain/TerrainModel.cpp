@@ -31,11 +31,14 @@ constexpr SPeak kPeaks[] = {
     {46.50, -123.50, 500, 0.40},       // the Willapa Hills
 };
 
-double Bump(double latitude, double longitude, const SPeak& peak)
+double Bump(double latitude, double longitude, double cosLatitude, const SPeak& peak)
 {
     const double dy = latitude - peak.latitude;
-    const double dx = (longitude - peak.longitude) * std::cos(latitude * 3.14159265358979 / 180);
-    return peak.metres * std::exp(-(dx * dx + dy * dy) / (peak.radiusDeg * peak.radiusDeg));
+    const double dx = (longitude - peak.longitude) * cosLatitude;
+    const double spread = (dx * dx + dy * dy) / (peak.radiusDeg * peak.radiusDeg);
+    // Beyond four radii a peak adds less than a millimetre: the exponential
+    // is left out there, most of the region, where it took most of the time.
+    return spread > 16 ? 0 : peak.metres * std::exp(-spread);
 }
 
 } // namespace
@@ -128,8 +131,9 @@ int CTerrainModel::ModelElevation(double latitude, double longitude)
     metres += 1500 * std::exp(-fromCrest * fromCrest / 0.35);
     if (longitude > -121.3)
         metres = std::max(metres, 250 + 260 * (longitude + 121.3) + 120 * std::max(0.0, latitude - 47));
+    const double cosLatitude = std::cos(latitude * 3.14159265358979 / 180);
     for (const SPeak& peak : kPeaks)
-        metres = std::max(metres, 60 + Bump(latitude, longitude, peak));
+        metres = std::max(metres, 60 + Bump(latitude, longitude, cosLatitude, peak));
     // Ridges and valleys, so the relief is not smooth everywhere.
     metres += 0.12 * metres * std::sin(latitude * 37) * std::cos(longitude * 29)
               + 0.05 * metres * std::sin(latitude * 131 + longitude * 97);

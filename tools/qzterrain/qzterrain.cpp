@@ -8,8 +8,12 @@
 // (the data set's, 45 to 49.5 N, 125.5 to 116.2 W, by default) lies. A tile
 // pixel's value is the elevation in whole metres at the pixel's centre.
 // Beside them goes the list of the cells the SRTM tiles cover, so that the
-// program can mark the modelled ground as such.
+// program can mark the modelled ground as such. The map's background
+// pictures of the area, drawn from the same elevations, go into the folder
+// "Background" beside the terrain folder (both files lie in one catalogue
+// folder of the data root).
 
+#include "BackgroundWriter.h"
 #include "FileException.h"
 #include "MapTiles.h"
 #include "SecureFile.h"
@@ -51,21 +55,6 @@ int Fail(const std::string& message)
     return 1;
 }
 
-// Puts the data-file header in front of the raw tile file.
-void WriteContainer(const std::string& raw, const std::string& output)
-{
-    CFile data(raw, CFile::modeRead);
-    CSecureFile container;
-    CFileException error(CFileException::none, output);
-    if (!container.Open(output, CFile::modeCreate | CFile::modeWrite, &error))
-        throw error;
-    container.WriteHeader();
-    std::vector<char> chunk(64 * 1024);
-    while (unsigned n = data.Read(chunk.data(), static_cast<unsigned>(chunk.size())))
-        container.Write(chunk.data(), n);
-    container.Close();
-}
-
 bool WriteLevel(const CTerrainModel& model, const SArea& area, int level, const std::string& folder)
 {
     const int width = kLevelWidths[level - 2];
@@ -95,8 +84,7 @@ bool WriteLevel(const CTerrainModel& model, const SArea& area, int level, const 
             }
         }
     }
-    WriteContainer(raw, folder + "/Terr" + std::to_string(level) + ".DAT");
-    std::filesystem::remove(raw);
+    WriteDataFile(raw, folder + "/Terr" + std::to_string(level) + ".DAT");
     return true;
 }
 
@@ -133,6 +121,9 @@ int main(int argc, char** argv)
         }
         if (!CTerrainSurvey::Write(args[1], model.SurveyedCells()))
             return Fail("cannot write the list of surveyed cells into " + args[1]);
+        const std::string backgrounds = (std::filesystem::path(args[1]).parent_path() / "Background").string();
+        if (!WriteBackgrounds(model, {area.west, area.east, area.north, area.south}, backgrounds, error))
+            return Fail(error);
     } catch (const CFileException& e) {
         return Fail("cannot write " + e.m_strFileName);
     } catch (const std::filesystem::filesystem_error& e) {

@@ -33,6 +33,33 @@ CWaypoint* Point(const char* ident, double latitude, double longitude)
 
 } // namespace
 
+// Preferences that turn the map track up, installed for the object's life.
+struct STrackUpPrefs {
+    explicit STrackUpPrefs(const std::string& name) : folder(MakeScratchFolder(name))
+    {
+        prefs.SetOrientation(1);
+        theAllPrefs = &prefs;
+    }
+    ~STrackUpPrefs()
+    {
+        theAllPrefs = nullptr;
+        RemoveScratchFolder(folder);
+    }
+    STrackUpPrefs(const STrackUpPrefs&) = delete;
+    STrackUpPrefs& operator=(const STrackUpPrefs&) = delete;
+
+    static SAppFolderSources Sources(const std::filesystem::path& folder)
+    {
+        SAppFolderSources sources;
+        sources.workingDirectory = folder.string();
+        return sources;
+    }
+
+    std::filesystem::path folder;
+    CAppDataPaths folders{"QzEngine", Sources(folder)};
+    CAllPrefs prefs{0, folders, nullptr};
+};
+
 class MapWndMouse : public MapWndFixture {
 protected:
     void SetUp() override
@@ -311,13 +338,8 @@ TEST_F(MapWndMouse, ADragWhoseViewIsSetAnewEnds)
 // the places under its ends and a zoom click centres on the place clicked.
 TEST_F(MapWndMouse, OnATrackUpMapTheRulerAndTheZoomClicksTakeThePlaceUnderTheCursor)
 {
-    const std::filesystem::path folder = MakeScratchFolder("qz-map-track-up");
-    SAppFolderSources sources;
-    sources.workingDirectory = folder.string();
-    const CAppDataPaths folders("QzEngine", sources);
-    CAllPrefs prefs(0, folders, nullptr);
-    prefs.SetOrientation(1);
-    theAllPrefs = &prefs;
+    STrackUpPrefs trackUp("qz-map-track-up");
+    CAllPrefs& prefs = trackUp.prefs;
     const POINT middle{map->width() / 2, map->height() / 2};
     // Where a place shows in the window on a map turned by the track.
     const auto shownAt = [&](const CChartPoint& place, double trackDeg) {
@@ -364,6 +386,33 @@ TEST_F(MapWndMouse, OnATrackUpMapTheRulerAndTheZoomClicksTakeThePlaceUnderTheCur
             ASSERT_TRUE(PaintAndWaitForImage());
         }
     }
-    theAllPrefs = nullptr;
-    RemoveScratchFolder(folder);
+}
+
+// A track-up frame turns the picture under the window: whatever the track,
+// every corner of a wide window still shows a place of the picture, not the
+// black beyond its edge.
+TEST_F(MapWndMouse, OnATrackUpMapThePictureHoldsTheWholeWindowAtEveryTurn)
+{
+    STrackUpPrefs trackUp("qz-map-track-up-picture");
+    CAllPrefs& prefs = trackUp.prefs;
+    map->resize(1380, 660);
+    const POINT middle{map->width() / 2, map->height() / 2};
+    for (const double track : {33.0, 60.0, 90.0, 137.0, 300.0}) {
+        SCOPED_TRACE(track);
+        prefs.SetCourse(track);
+        map->CenterOn(CChartPoint(39.0, -95.0 + track / 100));
+        ASSERT_TRUE(PaintAndWaitForImage());
+        const RECT& picture = map->GetShownBuilder()->GetPixelRect();
+        const double turn = track * std::numbers::pi / 180;
+        for (const POINT corner : {POINT{0, 0}, POINT{map->width(), 0}, POINT{0, map->height()},
+                                   POINT{map->width(), map->height()}}) {
+            // The picture pixel the turned frame shows at the window's corner.
+            const double wx = corner.x - middle.x;
+            const double wy = corner.y - middle.y;
+            const double x = middle.x + map->GetScrollOrigin().x + wx * std::cos(turn) - wy * std::sin(turn);
+            const double y = middle.y + map->GetScrollOrigin().y + wx * std::sin(turn) + wy * std::cos(turn);
+            EXPECT_TRUE(x >= picture.left && x <= picture.right && y >= picture.top && y <= picture.bottom)
+                << "window corner " << corner.x << ", " << corner.y << " shows picture pixel " << x << ", " << y;
+        }
+    }
 }
