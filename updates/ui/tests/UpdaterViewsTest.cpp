@@ -330,6 +330,32 @@ TEST_F(UpdaterViewsTest, ProgressBandShowsTheTotalsOfFinishedAndPendingItems)
     EXPECT_EQ(view.GetBar(1)->maximum(), 1) << "an empty bar, not a busy one";
 }
 
+// The bars count in int: a run of many gigabytes still fills its bar in
+// proportion, as the percentage beside it says.
+TEST_F(UpdaterViewsTest, ProgressBarsFollowRunsOfManyGigabytes)
+{
+    const CSingleLock holdManager = manager->ScopedLock();
+    constexpr std::int64_t kGiB = 1024LL * 1024 * 1024;
+    struct Case {
+        std::int64_t readyBytes;
+        std::int64_t queuedBytes;
+        double filled;
+    };
+    const Case cases[] = {{1 * kGiB, 2 * kGiB, 1.0 / 3}, {5 * kGiB, 25 * kGiB, 1.0 / 6}, {300 * kGiB, 100 * kGiB, 0.75}};
+    g_pSubscriptions = manager.get();
+    int id = 0;
+    for (const Case& c : cases) {
+        manager->GetItems().DeleteAll();
+        AddItem(++id, "Ready", "A", kUpdateReady, 0)->m_nFileSize = c.readyBytes;
+        AddItem(++id, "Queued", "B", kDownloadPending, 1)->m_nFileSize = c.queuedBytes;
+        CSubscriptionStatusView view;
+        view.resize(600, 120);
+        const QProgressBar& bar = *view.GetBar(0);
+        ASSERT_GT(bar.maximum(), 1) << c.queuedBytes;
+        EXPECT_NEAR(static_cast<double>(bar.value()) / bar.maximum(), c.filled, 1e-6) << c.queuedBytes;
+    }
+}
+
 TEST(UpdaterProductsTest, CatalogueNamesLoseTheirOuterStarsAndBlanks)
 {
     const std::pair<const char*, const char*> rows[] = {
