@@ -33,14 +33,15 @@ constexpr int kExcludedFileId = 401;
 constexpr int kSoftwareInstaller = 2;
 constexpr auto kWaitSlice = std::chrono::milliseconds(50);
 
-// An item on its way in: fetched, copied or unpacked right now, or waiting
-// for the next of those steps. Queueing it again would fetch it a second
-// time beside itself.
+// An item on its way in: fetched, copied or unpacked right now, waiting
+// for the next of those steps, or unpacked and waiting to be installed.
+// Queueing it again would fetch it a second time beside itself.
 bool IsUnderWay(int status)
 {
     switch (status) {
     case kDownloadingQueued: case kDownloaded: case kExtracting: case kOnMediaDisk: case kMergingDownload:
     case kOnLocalDisk: case kExtractPending: case kDownloadRequested: case kDownloading: case kCopying:
+    case kUpdateReady:
         return true;
     default:
         return false;
@@ -542,6 +543,11 @@ void CSubscriptionMngr::StepItem(CSubscriptionItem& item, bool forceInstall)
             if (item.IsKeptUntilThereIsRoom())
                 return;
             RefreshItemStatus(item);
+            // A failed download or unpacking the disk does not make good
+            // leaves the item's revision to fetch: it is offered again, and
+            // the pilot starts it again as the failure message says.
+            if ((before == kDownloadError || before == kExtractError) && item.GetStatus() == before)
+                item.m_nUpdateAvailable = 1;
         } else if (before == kDownloaded || before == kOnLocalDisk) {
             item.m_nUpdateAvailable = 2;
             QueueExtraction(item);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -489,3 +490,54 @@ TEST_F(SubscriptionMngr, DownloadSlotsChooseTheirServers)
 }
 
 } // namespace
+
+// Packages found in the download folder at start, for data installed at an
+// older revision than the catalogue offers: one does not unpack. Neither item
+// is ever told Current (a package's header gave the item its revision, and
+// the older installed data then passed for current); the failed one is
+// offered again, and fetched again it goes through.
+TEST_F(SubscriptionMngr, AFailedUnpackingLeavesTheNewerRevisionOffered)
+{
+    WriteWholeFile(root / "data/US/Wx/wx950.dat", MakeDataFile(950, 2600, 2, "old"));
+    WriteWholeFile(root / "data/US/Wx/wx951.dat", MakeDataFile(951, 2600, 2, "old"));
+    CBinPackageWriter bad(950);
+    bad.AddRawEntry(2, "wx950.dat", CBinPackageWriter::Int32(5) + std::string(1, 7) + "abcde" + CBinPackageWriter::Int32(0));
+    WriteWholeFile(root / "data/Download/US/Wx/wx950.bin", bad.GetBytes());
+    WriteWholeFile(root / "data/Download/US/Wx/wx951.bin", Package(951));
+    const std::string good = Package(950);
+    server.SetResponse("/items/950/wx950-000.bin", 200, good);
+    Offer({{950, 1, static_cast<std::int64_t>(good.size()), 1, Md5Of(good)}, {951, 1, 10, 1, ""}});
+    manager->StartManagerThread();
+    ASSERT_TRUE(WaitFor([&] { return Status(950) == kExtractError && Status(951) == kUpdateReady; }));
+    std::this_thread::sleep_for(2500ms);   // two more steps of the failed item
+    EXPECT_EQ(Status(950), kExtractError) << ::testing::PrintToString(Walk(950));
+    for (const int id : {950, 951}) {
+        const std::vector<int> walk = Walk(id);
+        EXPECT_EQ(std::count(walk.begin(), walk.end(), kCurrent), 0) << id << " " << ::testing::PrintToString(walk);
+    }
+    {
+        const CSingleLock lock = manager->ScopedLock();
+        EXPECT_EQ(manager->GetItems().FindById(950)->m_nUpdateAvailable.load(), 1);
+        EXPECT_EQ(manager->GetItems().FindById(951)->m_nRevisionNum, 3);
+    }
+    manager->QueueDownloads(nullptr);
+    EXPECT_TRUE(WaitFor([&] { return Status(950) == kUpdateReady; })) << ::testing::PrintToString(Walk(950));
+}
+
+// Extracted data waiting to be installed is there whatever the catalogue
+// offers: Download All after a restart leaves it and fetches nothing.
+TEST_F(SubscriptionMngr, DataWaitingToBeInstalledIsNeverFetchedAgain)
+{
+    const std::string package = Package(960);
+    server.SetResponse("/items/960/wx960-000.bin", 200, package);
+    Offer({{960, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}});
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Status(960) == kUpdateReady; }));
+    manager = std::make_unique<CSubscriptionMngr>(FolderAt("data"), nullptr);
+    Offer({{960, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}});
+    ASSERT_EQ(Status(960), kUpdateReady);
+    manager->QueueDownloads(nullptr);
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(Status(960), kUpdateReady);
+    EXPECT_EQ(server.RequestCount("/items/960/wx960-000.bin"), 1);
+}
