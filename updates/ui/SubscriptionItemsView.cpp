@@ -229,17 +229,19 @@ int CSubscriptionItemsView::RowOf(int itemId) const
 
 void CSubscriptionItemsView::OnCheckAll(bool checked)
 {
-    if (CSubscriptionMngr* manager = g_pSubscriptions) {
-        const CAllowedItemsList& items = manager->GetItems();
+    // Check All marks the offered items the pilot sees; Uncheck All leaves
+    // no mark at all, also none hidden by a filter to come back later.
+    if (!checked) {
+        m_checkedIds.clear();
+    } else if (CSubscriptionMngr* manager = g_pSubscriptions) {
+        CAllowedItemsList& items = manager->GetItems();
+        CSingleLock* lock = items.Lock();
         for (int i = 0; i < items.GetSize(); ++i) {
             const CSubscriptionItem* item = items.GetItem(i);
-            if (item->m_nUpdateAvailable.load() != 1 || !RowOf(item->m_nID))
-                continue;
-            if (checked)
+            if (item->m_nUpdateAvailable.load() == 1 && RowOf(item->m_nID))
                 m_checkedIds.insert(item->m_nID);
-            else
-                m_checkedIds.erase(item->m_nID);
         }
+        items.Unlock(lock);
     }
     Refresh();
 }

@@ -269,6 +269,37 @@ TEST_F(UpdaterViewsTest, ACheckMarkAndTheHighlightStayOnTheirItemsThroughFilterA
     manager.reset();
 }
 
+// Uncheck All leaves no mark, also none a filter hid; Check All marks the
+// offered items shown.
+TEST_F(UpdaterViewsTest, UncheckAllLeavesNoMarkBehindAFilter)
+{
+    AddItem(1, "Anchorage Sectional", "Charts\\AK\\Sectionals", kCurrent, 1, 5);
+    AddItem(2, "Dallas Sectional", "Charts\\US\\Sectionals", kCurrent, 1, 6);
+    g_pSubscriptions = manager.get();
+    CSubscriptionItemsView view;
+    CSubscriptionProductsView products(1);
+    const CUpdaterGrid& grid = *view.GetGrid();
+    const auto checkedRows = [&] {
+        int count = 0;
+        for (int row = 1; row <= grid.GetItemRowCount(); ++row)
+            count += grid.IsChecked(row) ? 1 : 0;
+        return count;
+    };
+    view.GetButton(CSubscriptionItemsView::kCheckAllId)->click();
+    ASSERT_EQ(checkedRows(), 2);
+    products.GetRegionList()->setCurrentText("US-CONUS");
+    view.Refresh();
+    view.GetButton(CSubscriptionItemsView::kUncheckAllId)->click();
+    EXPECT_EQ(checkedRows(), 0);
+    view.GetButton(CSubscriptionItemsView::kCheckAllId)->click();
+    EXPECT_EQ(checkedRows(), 1);
+    view.GetButton(CSubscriptionItemsView::kUncheckAllId)->click();
+    products.GetRegionList()->setCurrentText("- All Regions -");
+    view.Refresh();
+    EXPECT_EQ(checkedRows(), 0) << "Anchorage's mark was hidden by the filter, and stays cleared";
+    EXPECT_FALSE(view.GetButton(CSubscriptionItemsView::kCheckedId)->isEnabled());
+}
+
 // The software row tells how the installer's download ended: "Complete" only
 // when the offered installer arrived whole; a refused, cut or other file is
 // a download error.
