@@ -77,6 +77,12 @@ public:
     void QueueExtraction(CSubscriptionItem& item);
     // Marks the item's package as lying on an update disk in folder.
     void MarkOnMediaDisk(CSubscriptionItem& item, const std::string& folder);
+    // Takes from the update disk (or folder) at disk, a Linux path, the
+    // packages it holds of the items to update: those offered a newer
+    // revision and those not installed, when not already on their way in.
+    // Each is copied into the download folder, checked against the catalogue
+    // and unpacked as a download is. Answers how many were taken.
+    int TakeFromUpdateDisk(const std::string& disk);
 
     // The server of a download slot: the slot's server when the list has one,
     // else the first, else the built-in address.

@@ -443,6 +443,32 @@ TEST_F(SubscriptionMngr, UpdateDiskCopyExtractsOrEndsCopying)
     EXPECT_TRUE(std::filesystem::exists(root / "data/Pending/US/Wx/wx700.dat"));
 }
 
+// The update disk gives the packages it holds of the offered items: each is
+// copied, checked against the catalogue and unpacked; an item whose package
+// is not on the disk, or is not the one offered, is not taken or fails.
+TEST_F(SubscriptionMngr, AnUpdateDiskGivesTheOfferedPackagesItHolds)
+{
+    const std::string good = Package(710);
+    const std::string other = Package(711);
+    WriteWholeFile(root / "disk/US/Wx/wx710.bin", good);
+    WriteWholeFile(root / "disk/US/Wx/wx711.bin", other);   // not the revision the catalogue offers
+    Offer({{710, 1, static_cast<std::int64_t>(good.size()), 1, Md5Of(good)},
+           {711, 2, static_cast<std::int64_t>(other.size()), 1, MD5OfString("another revision")},
+           {712, 3, 10, 1, ""}});
+    EXPECT_EQ(manager->TakeFromUpdateDisk(At("disk")), 2);
+    ASSERT_TRUE(WaitFor([&] { return Status(710) == kUpdateReady && Status(711) == kDownloadError; }))
+        << Status(710) << " " << Status(711);
+    EXPECT_EQ(Walk(710), (std::vector<int>{kOnMediaDisk, kCopying, kOnLocalDisk, kExtractPending, kExtracting, kUpdateReady}));
+    EXPECT_EQ(Walk(712), std::vector<int>{}) << "not on the disk";
+    EXPECT_FALSE(std::filesystem::exists(root / "data/Download/US/Wx/wx711.bin"));
+    EXPECT_TRUE(WaitFor([&] { return app.Count(WM_APP_DATA_UPDATE_READY) == 1 && app.FailureTexts().size() == 1; }));
+    EXPECT_NE(app.FailureTexts()[0].find("not the one the catalogue offers"), std::string::npos) << app.FailureTexts()[0];
+    // What is ready is not taken again; the refused one is offered again.
+    EXPECT_EQ(manager->TakeFromUpdateDisk(At("disk")), 1);
+    EXPECT_TRUE(WaitFor([&] { return Status(711) == kDownloadError; }));
+    EXPECT_EQ(server.RequestCount("/items/710/wx710-000.bin"), 0);
+}
+
 TEST_F(SubscriptionMngr, PackagesComeFromTheCataloguesWebServersOnly)
 {
     const std::string package = Package(900);

@@ -13,6 +13,8 @@
 #include "SubscriptionProductsView.h"
 #include "SubscriptionStatusView.h"
 #include "TestHttpServer.h"
+#include "UpdateDisk.h"
+#include "UpdateDiskSearch.h"
 #include "UpdaterGrid.h"
 #include "UpdatesGlobals.h"
 
@@ -298,6 +300,26 @@ TEST_F(UpdaterViewsTest, UncheckAllLeavesNoMarkBehindAFilter)
     view.Refresh();
     EXPECT_EQ(checkedRows(), 0) << "Anchorage's mark was hidden by the filter, and stays cleared";
     EXPECT_FALSE(view.GetButton(CSubscriptionItemsView::kCheckedId)->isEnabled());
+}
+
+// The Updater's Update from Disk takes the offered items whose packages the
+// mounted update disk holds.
+TEST_F(UpdaterViewsTest, UpdateFromDiskTakesWhatTheMountedDiskHolds)
+{
+    const std::string disk = At("system/mnt/US-CONUS");
+    WriteWholeFile(std::filesystem::path(disk) / "Charts/US/Sectionals/dallas.bin", "package");
+    UpdateDiskSearch::SetSystemRoot(At("system"));
+    const CSingleLock hold = manager->ScopedLock();   // nothing is copied meanwhile
+    AddItem(1, "Dallas Sectional", "Charts\\US\\Sectionals", kCurrent, 1)->m_strFilename = "dallas.bin";
+    AddItem(2, "Houston Sectional", "Charts\\US\\Sectionals", kCurrent, 1)->m_strFilename = "houston.bin";
+    g_pSubscriptions = manager.get();
+    CSubscriptionItemsView view;
+    view.resize(800, 400);
+    ASSERT_TRUE(view.GetButton(CSubscriptionItemsView::kFromDiskId)->isEnabled());
+    view.GetButton(CSubscriptionItemsView::kFromDiskId)->click();
+    UpdateDiskSearch::SetSystemRoot("/");
+    EXPECT_EQ(Column(*view.GetGrid(), 4), (std::vector<std::string>{"On Media Disk", "Update Available"}));
+    EXPECT_EQ(manager->GetItems().FindById(1)->m_strMediaPath, disk);
 }
 
 // The software row tells how the installer's download ended: "Complete" only
