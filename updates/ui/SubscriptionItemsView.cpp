@@ -311,7 +311,13 @@ void CSubscriptionItemsView::RecalcLayout()
     const auto place = [&](int id, int x0, int x1) { GetButton(id)->setGeometry(x0, band, x1 - x0, 25); };
     place(kCheckAllId, left + 5, left + 105);
     place(kUncheckAllId, left + 115, left + 215);
-    place(kFromDiskId, left + 225, left + 225 + std::max(120, GetButton(kFromDiskId)->sizeHint().width()));
+    // Beside Uncheck All; where the row is too short, above the list's top
+    // right corner, beside its heading.
+    const int diskWidth = std::max(120, GetButton(kFromDiskId)->sizeHint().width());
+    if (left + 225 + diskWidth <= right - 325 - 6)
+        place(kFromDiskId, left + 225, left + 225 + diskWidth);
+    else
+        GetButton(kFromDiskId)->setGeometry(right - 5 - diskWidth, top, diskWidth, 23);
     place(kCheckedId, right - 325, right - 225);
     place(kAllId, right - 215, right - 115);
     place(kStopId, right - 105, right - 5);
