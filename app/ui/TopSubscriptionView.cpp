@@ -40,6 +40,9 @@ void CTopSubscriptionView::resizeEvent(QResizeEvent*)
 {
     m_pSplit->setGeometry(rect());
     // The subscriptions take a third, or what their bottom row needs whole
-    // where a third is too narrow, up to half.
-    m_pSplit->SetSplitPosition(std::max(width() / 3, std::min(width() / 2, m_pProducts->GetLeastWidth())));
+    // where a third is too narrow, up to half; the split bar takes half of
+    // its width from each side.
+    constexpr int kSplitBarHalf = 5;
+    const int least = m_pProducts->GetLeastWidth() + kSplitBarHalf;
+    m_pSplit->SetSplitPosition(std::max(width() / 3, std::min(width() / 2, least)));
 }

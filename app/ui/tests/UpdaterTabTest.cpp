@@ -177,7 +177,7 @@ TEST_F(UpdaterTabTest, TheSubscriptionsBottomRowShowsWholeOnALowScreen)
     for (const QSize size : {QSize(1280, 720), QSize(1024, 600), QSize(1600, 1000)}) {
         frame->resize(size);
         QApplication::processEvents();
-        EXPECT_GE(products.GetShowLabelLeft(), 0) << size.width();
+        EXPECT_GE(products.GetShowLabelLeft(), 5) << size.width() << ": within the view's margin";
         EXPECT_LE(products.GetButton(CSubscriptionProductsView::kViewInfoId)->geometry().right(), products.width())
             << size.width();
         const QRect disk = items.GetButton(CSubscriptionItemsView::kFromDiskId)->geometry();
