@@ -165,6 +165,7 @@ bool CSubscriptionMngr::LoadCatalog(const std::string& path)
         if (!file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeRead))
             return false;
     }
+    m_strCataloguePath = path;
     CXercesXMLParser parser;
     parser.LoadFile(path);
     ReadCatalogSections(parser, parser.FindChildNode("SubscriptionData", parser.GetRootNode()));
@@ -227,6 +228,10 @@ void CSubscriptionMngr::MergeIntoWorkingList(CSubscriptionItem& offered)
             const CSingleLock itemLock = held->ScopedLock();
             heldRevision = held->m_nRevisionNum;
         }
+        // A download kept for want of room is of the revision held: a newer
+        // one offered makes it no longer the one to wait for.
+        if (offered.m_nRevisionNum > heldRevision && held->TakeKeptUntilThereIsRoom())
+            held->TakeFailure();
         held->MergeIfNewer(offered);
     } else {
         held = new CSubscriptionItem;
@@ -286,6 +291,20 @@ void CSubscriptionMngr::BuildItemList()
         }
         std::this_thread::sleep_for(kWaitSlice);
     }
+}
+
+void CSubscriptionMngr::RebuildItemList()
+{
+    BuildItemList();
+    std::string path;
+    {
+        const CSingleLock lock = ScopedLock();
+        path = m_strCataloguePath;
+    }
+    // Only a document that is there is read: a rebuild writes nothing into the data root.
+    std::error_code error;
+    if (!path.empty() && fs::exists(NativePath(path), error))
+        LoadCatalog(path);
 }
 
 // ---- queries and commands ----

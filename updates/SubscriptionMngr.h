@@ -53,6 +53,9 @@ public:
     void ReadCatalogSections(CXercesXMLParser& parser, CMarkupNode* element);
     // The working list afresh from the data catalogue, each item's state taken from disk.
     void BuildItemList();
+    // BuildItemList, then the catalogue document loaded last read again (when
+    // it is still there), so that the rebuilt list keeps what it offers.
+    void RebuildItemList();
 
     bool IsDownloading() const;
     bool IsDataCurrent();
@@ -137,6 +140,7 @@ private:
     const std::string m_strPendingFolder;
     const std::string m_strDownloadFolder;
     const CDataFileAccess* m_pDataAccess;
+    std::string m_strCataloguePath;   // the document LoadCatalog read last; under the lock
 
     CSubscriptionProductList m_products;
     CDownloadServerList m_servers;

@@ -315,6 +315,27 @@ TEST_F(SubscriptionMngr, AFullDiskKeepsTheDownloadForWhenThereIsRoom)
     EXPECT_EQ(app.FailureTexts().size(), 1u);
 }
 
+// A download kept for want of room is of the revision it was fetched for: a
+// catalogue offering a newer one ends the wait, and the row no longer says
+// the disk is full.
+TEST_F(SubscriptionMngr, ANewerRevisionOfferedEndsTheWaitForRoom)
+{
+    std::optional<CSmallDisk> disk;
+    DownloadOntoASmallDisk(507, "data/Pending", 100000, disk);
+    const auto kept = [&] {
+        const CSingleLock lock = manager->ScopedLock();
+        return manager->GetItems().FindById(507)->IsKeptUntilThereIsRoom();
+    };
+    ASSERT_TRUE(kept());
+    std::string newer = CatalogueText({{507, 1, 10, 1, ""}});
+    newer.replace(newer.find("<RevisionNum>3<"), 15, "<RevisionNum>4<");
+    WriteWholeFile(root / "newer.xml", newer);
+    ASSERT_TRUE(manager->LoadCatalog(At("newer.xml")));
+    EXPECT_FALSE(kept());
+    const CSingleLock lock = manager->ScopedLock();
+    EXPECT_NE(manager->GetItems().FindById(507)->GetStatusName(), kKeptForRoomStatusName);
+}
+
 // The disk fills up during the transfer itself: nothing whole was fetched,
 // so nothing is kept, but the pilot learns the disk is full rather than that
 // the download went wrong.

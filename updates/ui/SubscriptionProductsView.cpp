@@ -297,7 +297,7 @@ void CSubscriptionProductsView::OnViewInfo()
         m_openPage("Buy Now", theServerBase + query);
     UpdateButtons();
     if (g_pSubscriptions)
-        g_pSubscriptions->BuildItemList();
+        g_pSubscriptions->RebuildItemList();
 }
 
 void CSubscriptionProductsView::timerEvent(QTimerEvent*)

@@ -322,6 +322,27 @@ TEST_F(UpdaterViewsTest, UpdateFromDiskTakesWhatTheMountedDiskHolds)
     EXPECT_EQ(manager->GetItems().FindById(1)->m_strMediaPath, disk);
 }
 
+// The order page rebuilds the working list from the data catalogue (a
+// subscription may have been bought); what the catalogue document offers
+// stays offered, where the rebuilt list held only what lay on the disk.
+TEST_F(UpdaterViewsTest, TheOrderPageKeepsTheCataloguesOffers)
+{
+    WriteWholeFile(root / "catalogue.xml",
+                   "<SubscriptionData Version=\"1\"><ActiveSubscriptions><SubscriptionProduct ID=\"7\"><DownloadContents>"
+                   "<SubscriptionItem ID=\"41\" FileType=\"1\" Filename=\"dallas.bin\" "
+                   "InstallPath=\"Charts\\US\\Sectionals\"><ID>41</ID><RevisionNum>3</RevisionNum></SubscriptionItem>"
+                   "</DownloadContents></SubscriptionProduct></ActiveSubscriptions></SubscriptionData>");
+    ASSERT_TRUE(manager->LoadCatalog(At("catalogue.xml")));
+    ASSERT_TRUE(manager->HasUpdateAvailable());
+    g_pSubscriptions = manager.get();
+    CSubscriptionProductsView products(1);
+    products.SetPageOpener([](const std::string&, const std::string&) {});
+    products.OnViewInfo();
+    EXPECT_TRUE(manager->HasUpdateAvailable());
+    const CSingleLock lock = manager->ScopedLock();
+    ASSERT_NE(manager->GetItems().FindById(41), nullptr);
+}
+
 // The software row tells how the installer's download ended: "Complete" only
 // when the offered installer arrived whole; a refused, cut or other file is
 // a download error.
