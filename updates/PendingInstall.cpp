@@ -53,7 +53,7 @@ bool CPendingInstall::InstallItem(CSubscriptionItem& item, const std::string& st
             files.push_back(std::move(file));
     }
     const std::string sealFolder = NativePath(m_strPending + item.m_strInstallPath) + "/";
-    if (!IsWholeSet(item, sealFolder, files))
+    if (!IsWholeSet(item, sealFolder, files, stem.empty()))
         return false;
     SFileCounts counts;
     for (const SSnapshotFile& file : files) {
@@ -73,21 +73,34 @@ bool CPendingInstall::InstallItem(CSubscriptionItem& item, const std::string& st
 }
 
 bool CPendingInstall::IsWholeSet(const CSubscriptionItem& item, const std::string& sealFolder,
-                                 const std::vector<SSnapshotFile>& files)
+                                 const std::vector<SSnapshotFile>& files, bool allLevels) const
 {
     if (files.empty())
         return true;
     CPendingSeal seal;
     const bool sealed = seal.Read(sealFolder, item.GetStem());
     const std::string itemFolder = item.m_strInstallPath + "\\";
+    // A file of the set deleted from the pending folder (not moved into place
+    // by an installation cut short) leaves a set that is not the one extracted.
+    std::string missing;
+    if (sealed && allLevels) {
+        const std::vector<std::string> names =
+            seal.MissingNames(sealFolder, NativePath(m_strDataRoot + item.m_strInstallPath) + "/");
+        if (!names.empty())
+            missing = sealFolder + names.front();
+    }
     for (const SSnapshotFile& file : files) {
-        if (sealed && seal.Matches(CPendingSeal::SealedNameOf(file, itemFolder), file.diskPath))
+        if (sealed && missing.empty() && seal.Matches(CPendingSeal::SealedNameOf(file, itemFolder), file.diskPath))
             continue;
-        // Cut short, changed, or never sealed: the set can never be installed,
-        // and the item is offered again once it is gone.
-        LogBadDataFile(file.diskPath, sealed ? "pending file is not the whole file extracted; the item's pending "
-                                               "files are removed"
-                                             : "pending files were never sealed whole; they are removed");
+        // Cut short, changed, missing, or never sealed: the set can never be
+        // installed, and the item is offered again once it is gone.
+        if (!missing.empty())
+            LogBadDataFile(missing, "pending file is missing from the set extracted; the item's pending files are "
+                                    "removed");
+        else
+            LogBadDataFile(file.diskPath, sealed ? "pending file is not the whole file extracted; the item's "
+                                                   "pending files are removed"
+                                                 : "pending files were never sealed whole; they are removed");
         std::error_code error;
         for (const SSnapshotFile& other : files)
             fs::remove(other.diskPath, error);

@@ -36,8 +36,10 @@ private:
     // Whether the item's pending files are each the whole file its package's
     // seal in sealFolder (a Linux path) describes. When one is not, every
     // one of them and the seal are removed: a part of a set is never installed.
-    static bool IsWholeSet(const CSubscriptionItem& item, const std::string& sealFolder,
-                           const std::vector<SSnapshotFile>& files);
+    // allLevels: files holds the whole set (every level of a layered item),
+    // so every file the seal names must be there or installed already.
+    bool IsWholeSet(const CSubscriptionItem& item, const std::string& sealFolder,
+                    const std::vector<SSnapshotFile>& files, bool allLevels) const;
     EFileResult InstallFile(const CSubscriptionItem& item, const std::string& relativeFolder,
                             const std::string& name);
     // The packages held inside the data sets 347 and 348 are unpacked where

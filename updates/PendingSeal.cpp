@@ -67,6 +67,17 @@ bool CPendingSeal::Matches(const std::string& relativeName, const std::string& d
     return MatchesLength(relativeName, diskPath) && MD5OfFile(diskPath) == m_files.at(relativeName).md5;
 }
 
+std::vector<std::string> CPendingSeal::MissingNames(const std::string& folder, const std::string& installedFolder) const
+{
+    std::vector<std::string> missing;
+    for (const auto& [name, sealed] : m_files) {
+        std::error_code error;
+        if (!fs::exists(folder + name, error) && !Matches(name, installedFolder + name))
+            missing.push_back(name);
+    }
+    return missing;
+}
+
 std::string CPendingSeal::SealedNameOf(const SSnapshotFile& file, const std::string& itemFolder)
 {
     std::string name = file.relativePath.substr(std::min(itemFolder.size(), file.relativePath.size()));

@@ -30,6 +30,10 @@ public:
     bool Matches(const std::string& relativeName, const std::string& diskPath) const;
     // The same by length alone, for a quick look; the install still checks the digest.
     bool MatchesLength(const std::string& relativeName, const std::string& diskPath) const;
+    // The names of the sealed files that are neither in folder nor, whole, in
+    // installedFolder (both Linux paths ending with "/"): a set one of whose
+    // files went is no longer the set extracted.
+    std::vector<std::string> MissingNames(const std::string& folder, const std::string& installedFolder) const;
 
     // The name the seal gives a file listed below the pending folder, whose
     // folders start with the item's own (itemFolder, ending with "\").

@@ -110,10 +110,13 @@ private:
     int ScanFiles(const std::string& root, const std::string& stem, bool pending);
     // ScanFiles of each of the item's stems (every level of a layered item is looked at).
     int CheckLevels(const std::string& root, const std::string& stem, bool pending);
-    // Counts a data file whose header carries the item's id (and, unless
-    // anyRevision, a revision no lower than the item's); takes the header's
-    // cycle, revision and end date.
-    bool CountDataFile(const std::string& path, bool anyRevision);
+    // Installed data counts from the item's revision up; data waiting to be
+    // installed and a package of any revision.
+    enum class EFileKind { Installed, Pending, Package };
+    // Counts a data file whose header carries the item's id (and the revision
+    // its kind asks for); a data file's header gives the item its cycle and
+    // end date, and its revision when that is newer.
+    bool CountDataFile(const std::string& path, EFileKind kind);
     void CopyDocumentFields(const CSubscriptionItem& other);
 
     std::atomic<int> m_nStatus{-1};

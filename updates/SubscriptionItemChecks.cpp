@@ -25,7 +25,7 @@ bool OpensForReading(const std::string& path, unsigned extraFlags = 0)
 
 } // namespace
 
-bool CSubscriptionItem::CountDataFile(const std::string& path, bool anyRevision)
+bool CSubscriptionItem::CountDataFile(const std::string& path, EFileKind kind)
 {
     CSecureFile file;
     try {
@@ -33,10 +33,16 @@ bool CSubscriptionItem::CountDataFile(const std::string& path, bool anyRevision)
     } catch (const CFileException&) {
         return false;
     }
-    if (file.GetFirstId() != m_nID || (!anyRevision && file.GetThirdId() < m_nRevisionNum))
+    if (file.GetFirstId() != m_nID || (kind == EFileKind::Installed && file.GetThirdId() < m_nRevisionNum))
         return false;
+    // A package's header describes the package, not the data it holds.
+    if (kind == EFileKind::Package)
+        return true;
     m_strStartCycle = std::to_string(file.GetSecondId());
-    m_nRevisionNum = file.GetThirdId();
+    // The revision the item stands for never falls: an older set waiting to
+    // be installed, or a package, leaves the newer one offered, and installed
+    // data older than that is never taken for current.
+    m_nRevisionNum = std::max(m_nRevisionNum, file.GetThirdId());
     m_strEndDate = file.GetName();
     return true;
 }
@@ -57,7 +63,7 @@ int CSubscriptionItem::ScanFiles(const std::string& root, const std::string& ste
     for (const SSnapshotFile& file : ListFiles(root, name + "*.*", itemFolder)) {
         if (pending && !seal.MatchesLength(CPendingSeal::SealedNameOf(file, itemFolder), file.diskPath))
             continue;
-        const bool counted = m_nFileType == 1 ? CountDataFile(file.diskPath, pending)
+        const bool counted = m_nFileType == 1 ? CountDataFile(file.diskPath, pending ? EFileKind::Pending : EFileKind::Installed)
                                               : OpensForReading(file.diskPath, CFile::modeDiskPath);
         if (!counted)
             continue;
@@ -102,7 +108,7 @@ int CSubscriptionItem::CheckLocalFile(const std::string& folder)
     const auto size = std::filesystem::file_size(NativePath(path), error);
     if (error)
         return 0;
-    const bool counted = m_nFileType == 1 ? CountDataFile(NativePath(path), true) : OpensForReading(path);
+    const bool counted = m_nFileType == 1 ? CountDataFile(NativePath(path), EFileKind::Package) : OpensForReading(path);
     if (!counted)
         return 0;
     m_nExtractedSize = std::max<std::int64_t>(m_nExtractedSize, 0) + static_cast<std::int64_t>(size);

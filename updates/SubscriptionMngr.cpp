@@ -33,14 +33,15 @@ constexpr int kExcludedFileId = 401;
 constexpr int kSoftwareInstaller = 2;
 constexpr auto kWaitSlice = std::chrono::milliseconds(50);
 
-// An item on its way in: fetched, copied or unpacked right now, or waiting
-// for the next of those steps. Queueing it again would fetch it a second
-// time beside itself.
+// An item on its way in: fetched, copied or unpacked right now, waiting
+// for the next of those steps, or unpacked and waiting to be installed.
+// Queueing it again would fetch it a second time beside itself.
 bool IsUnderWay(int status)
 {
     switch (status) {
     case kDownloadingQueued: case kDownloaded: case kExtracting: case kOnMediaDisk: case kMergingDownload:
     case kOnLocalDisk: case kExtractPending: case kDownloadRequested: case kDownloading: case kCopying:
+    case kUpdateReady:
         return true;
     default:
         return false;
@@ -52,7 +53,29 @@ struct SMediaCopyJob {
     CSubscriptionItem* item;
     std::string source;   // Linux paths
     std::string target;
+    std::int64_t size;    // the catalogue's, when it gives one (above 0)
+    std::string checksum;
 };
+
+// Copies the package from the update disk beside its place in the download
+// folder and puts it there only once it is whole and is the package the
+// catalogue offers; what is wrong with it otherwise, for the pilot.
+std::string CopyFromUpdateDisk(const SMediaCopyJob& job)
+{
+    CFile source(job.source, CFile::modeRead | CFile::modeDiskPath);
+    CAtomicFile copy(job.target, CFile::modeWrite | CFile::modeDiskPath);
+    std::vector<char> buffer(1 << 20);
+    for (unsigned got; (got = source.Read(buffer.data(), static_cast<unsigned>(buffer.size()))) > 0;)
+        copy.Write(buffer.data(), got);
+    copy.Seal();
+    if (job.size > 0) {
+        const std::string problem = CPartDownload::PackageProblem(copy.GetTemporaryPath(), job.size, job.checksum);
+        if (!problem.empty())
+            return "the package on the update disk is not the one the catalogue offers (" + problem + ")";
+    }
+    copy.Commit();
+    return {};
+}
 
 // What the pilot is told of the downloads of a round that failed, one line
 // each: those lost, then those kept until there is room on the disk.
@@ -142,6 +165,7 @@ bool CSubscriptionMngr::LoadCatalog(const std::string& path)
         if (!file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeRead))
             return false;
     }
+    m_strCataloguePath = path;
     CXercesXMLParser parser;
     parser.LoadFile(path);
     ReadCatalogSections(parser, parser.FindChildNode("SubscriptionData", parser.GetRootNode()));
@@ -204,6 +228,10 @@ void CSubscriptionMngr::MergeIntoWorkingList(CSubscriptionItem& offered)
             const CSingleLock itemLock = held->ScopedLock();
             heldRevision = held->m_nRevisionNum;
         }
+        // A download kept for want of room is of the revision held: a newer
+        // one offered makes it no longer the one to wait for.
+        if (offered.m_nRevisionNum > heldRevision && held->TakeKeptUntilThereIsRoom())
+            held->TakeFailure();
         held->MergeIfNewer(offered);
     } else {
         held = new CSubscriptionItem;
@@ -263,6 +291,20 @@ void CSubscriptionMngr::BuildItemList()
         }
         std::this_thread::sleep_for(kWaitSlice);
     }
+}
+
+void CSubscriptionMngr::RebuildItemList()
+{
+    BuildItemList();
+    std::string path;
+    {
+        const CSingleLock lock = ScopedLock();
+        path = m_strCataloguePath;
+    }
+    // Only a document that is there is read: a rebuild writes nothing into the data root.
+    std::error_code error;
+    if (!path.empty() && fs::exists(NativePath(path), error))
+        LoadCatalog(path);
 }
 
 // ---- queries and commands ----
@@ -542,6 +584,11 @@ void CSubscriptionMngr::StepItem(CSubscriptionItem& item, bool forceInstall)
             if (item.IsKeptUntilThereIsRoom())
                 return;
             RefreshItemStatus(item);
+            // A failed download or unpacking the disk does not make good
+            // leaves the item's revision to fetch: it is offered again, and
+            // the pilot starts it again as the failure message says.
+            if ((before == kDownloadError || before == kExtractError) && item.GetStatus() == before)
+                item.m_nUpdateAvailable = 1;
         } else if (before == kDownloaded || before == kOnLocalDisk) {
             item.m_nUpdateAvailable = 2;
             QueueExtraction(item);
@@ -580,6 +627,45 @@ void CSubscriptionMngr::MarkOnMediaDisk(CSubscriptionItem& item, const std::stri
     item.m_strMediaPath = folder;
     item.m_nUpdateLocation = 3;
     item.SetStatus(kOnMediaDisk);
+}
+
+int CSubscriptionMngr::TakeFromUpdateDisk(const std::string& disk)
+{
+    int taken = 0;
+    {
+        const CSingleLock lock = ScopedLock();
+        CSingleLock* listLock = m_items.Lock();
+        for (int i = 0; i < m_items.GetSize(); ++i) {
+            CSubscriptionItem& item = *m_items.GetItem(i);
+            const int status = item.GetStatus();
+            const bool wanted = item.m_nUpdateAvailable == 1 || status == kNotInstalled;
+            if (item.m_nFileType == 0 || !wanted || IsUnderWay(status) || status == kDownloadPending ||
+                item.IsKeptUntilThereIsRoom())
+                continue;
+            std::string installPath;
+            std::string fileName;
+            {
+                const CSingleLock itemLock = item.ScopedLock();
+                installPath = item.m_strInstallPath;
+                fileName = item.m_strFilename;
+            }
+            // The disk's folders as the maker writes them, whatever the case
+            // its file system gives them.
+            const std::string package = NativePath(disk + "/" + installPath + "\\" + fileName);
+            std::error_code error;
+            if (fileName.empty() || !fs::is_regular_file(package, error))
+                continue;
+            item.TakeFailure();   // told already, or overtaken by this attempt
+            MarkOnMediaDisk(item, disk);
+            ++taken;
+        }
+        m_items.Unlock(listLock);
+        if (taken > 0)
+            m_nDownloadsEnabled = 1;   // the round's end tells what is ready, as after downloads
+    }
+    if (taken > 0)
+        StartManagerThread();
+    return taken;
 }
 
 void CSubscriptionMngr::InstallItem(CSubscriptionItem& item)
@@ -655,8 +741,15 @@ void CSubscriptionMngr::StartMediaCopy()
     // finds it as it finds a download.
     const std::string relative = next->m_strInstallPath + "\\" + next->m_strFilename;
     CreateFolder(m_strDownloadFolder + next->m_strInstallPath);
+    std::int64_t size = 0;
+    std::string checksum;
+    {
+        const CSingleLock itemLock = next->ScopedLock();
+        size = next->m_nFileSize;
+        checksum = next->m_strChecksum;
+    }
     auto* job = new SMediaCopyJob{next, NativePath(next->m_strMediaPath + "\\" + relative),
-                                  NativePath(m_strDownloadFolder + relative)};
+                                  NativePath(m_strDownloadFolder + relative), size, checksum};
     next->SetStatus(kCopying);
     StartWorker(m_pMediaThread, MediaCopyThreadProc, job);
 }
@@ -664,18 +757,17 @@ void CSubscriptionMngr::StartMediaCopy()
 UINT CSubscriptionMngr::MediaCopyThreadProc(void* param)
 {
     const std::unique_ptr<SMediaCopyJob> job(static_cast<SMediaCopyJob*>(param));
-    bool copied = false;
+    std::string problem = "the package could not be copied from the update disk";
     try {
         std::error_code error;
-        if (!fs::exists(job->target, error)) {
-            CAtomicFile::CopyWhole(job->source, job->target, CFile::modeDiskPath);
-            copied = true;
-        }
-    } catch (const CFileException&) {
+        if (!fs::exists(job->target, error))
+            problem = CopyFromUpdateDisk(*job);
+    } catch (const CFileException& error) {
+        problem += " (" + error.GetReason() + ")";
     }
     // A failed copy ends the copying, so the manager does not wait on it for ever.
-    if (!copied)
-        job->item->SetFailure("the package could not be copied from the update disk");
-    job->item->SetStatus(copied ? kOnLocalDisk : kDownloadError);
+    if (!problem.empty())
+        job->item->SetFailure(problem);
+    job->item->SetStatus(problem.empty() ? kOnLocalDisk : kDownloadError);
     return 0;
 }

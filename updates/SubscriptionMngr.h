@@ -53,6 +53,9 @@ public:
     void ReadCatalogSections(CXercesXMLParser& parser, CMarkupNode* element);
     // The working list afresh from the data catalogue, each item's state taken from disk.
     void BuildItemList();
+    // BuildItemList, then the catalogue document loaded last read again (when
+    // it is still there), so that the rebuilt list keeps what it offers.
+    void RebuildItemList();
 
     bool IsDownloading() const;
     bool IsDataCurrent();
@@ -77,6 +80,12 @@ public:
     void QueueExtraction(CSubscriptionItem& item);
     // Marks the item's package as lying on an update disk in folder.
     void MarkOnMediaDisk(CSubscriptionItem& item, const std::string& folder);
+    // Takes from the update disk (or folder) at disk, a Linux path, the
+    // packages it holds of the items to update: those offered a newer
+    // revision and those not installed, when not already on their way in.
+    // Each is copied into the download folder, checked against the catalogue
+    // and unpacked as a download is. Answers how many were taken.
+    int TakeFromUpdateDisk(const std::string& disk);
 
     // The server of a download slot: the slot's server when the list has one,
     // else the first, else the built-in address.
@@ -131,6 +140,7 @@ private:
     const std::string m_strPendingFolder;
     const std::string m_strDownloadFolder;
     const CDataFileAccess* m_pDataAccess;
+    std::string m_strCataloguePath;   // the document LoadCatalog read last; under the lock
 
     CSubscriptionProductList m_products;
     CDownloadServerList m_servers;

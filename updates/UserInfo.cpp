@@ -88,7 +88,9 @@ bool IsPlainTextAnswer(const std::string& body)
 
 bool IsNoRecordReply(const std::string& body)
 {
-    return FirstLine(body) == CUserInfo::kNoRecord;
+    // A script may send blank lines (and blanks) before its answer.
+    const std::size_t start = body.find_first_not_of(" \t\r\n");
+    return start != std::string::npos && Trimmed(FirstLine(body.substr(start))) == CUserInfo::kNoRecord;
 }
 
 bool IsPlausibleEmail(const std::string& email)
@@ -148,7 +150,9 @@ CUserInfo::SCreateResult CUserInfo::CreateAccount(const std::string& serverBase,
     // The script answers a line of text; a page (a proxy's, a hotel's
     // sign-in, a web server's error) came from something else, and no
     // account was made.
-    if (!IsPlainTextReply(reply.body))
+    // An empty reply (a proxy's, a server cut off before the script ran)
+    // did not reach the script either.
+    if (!IsPlainTextAnswer(reply.body))
         return {false, "The Quazel account server's answer was not a reply to the new account: no account was "
                        "created.  Please check your Internet connection and try again."};
     return {true, {}};
@@ -170,7 +174,7 @@ std::string CUserInfo::LookupAccount(const std::string& serverBase, const std::a
 bool CUserInfo::ApplyLookupReply(const std::string& body)
 {
     std::vector<std::string> lines;
-    if (!SplitRecordLines(body, lines) || lines[0] == kNoRecord)
+    if (!SplitRecordLines(body, lines) || IsNoRecordReply(body))
         return false;
     lines.resize(kRecordLines);
     if (!IsDecimal(lines[kNewsletterLine]))

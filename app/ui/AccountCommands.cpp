@@ -50,6 +50,6 @@ bool CAccountCommands::OnCommand(UINT id)
         wizard.ShowSplash();
         wizard.RunAccountSetup(record, [&record, path] { return record.Save(path); });
     }
-    g_pSubscriptions->BuildItemList();
+    g_pSubscriptions->RebuildItemList();
     return true;
 }

@@ -406,9 +406,12 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
             SelectPanel(PANEL_APT_INFO);
         break;
     case NOTIFY_SHOW_EXPIRED_DATA:
-        // The pilot asked to see the updater: the cockpit makes way for it.
+        // The pilot asked to see the updater: the cockpit and the launch
+        // window of the start make way for it.
         if (m_pInflight)
             m_pInflight->LeaveOnceItsDialogsAreClosed();
+        if (m_pLaunch)
+            m_pLaunch->hide();
         SelectPanel(PANEL_UPDATER);
         ShowSelectedPanel();
         break;

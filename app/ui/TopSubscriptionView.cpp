@@ -5,6 +5,8 @@
 #include "SubscriptionItemsView.h"
 #include "SubscriptionProductsView.h"
 
+#include <algorithm>
+
 namespace {
 
 // "Buy Now": the maker's order page, in dialog units.
@@ -37,5 +39,10 @@ int CTopSubscriptionView::OnAppNotify(int code, void* data)
 void CTopSubscriptionView::resizeEvent(QResizeEvent*)
 {
     m_pSplit->setGeometry(rect());
-    m_pSplit->SetSplitPosition(width() / 3);
+    // The subscriptions take a third, or what their bottom row needs whole
+    // where a third is too narrow, up to half; the split bar takes half of
+    // its width from each side.
+    constexpr int kSplitBarHalf = 5;
+    const int least = m_pProducts->GetLeastWidth() + kSplitBarHalf;
+    m_pSplit->SetSplitPosition(std::max(width() / 3, std::min(width() / 2, least)));
 }

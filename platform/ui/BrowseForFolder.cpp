@@ -2,6 +2,7 @@
 
 #include "FolderBrowseDlg.h"
 #include "QtText.h"
+#include "ReadableTitle.h"
 #include "ShellFolders.h"
 
 #include <algorithm>
@@ -26,8 +27,10 @@ int BrowseForFolder(QWidget* owner, const std::string& startFolder, int rootFold
         start = GetWorkingDirectory();
 
     CFolderBrowseDlg dialog(owner, root, start, withEditBox);
-    if (!caption.empty())
+    if (!caption.empty()) {
         dialog.setWindowTitle(ToQString(caption));
+        KeepTitleReadable(dialog);   // a caption asks the pilot something: shown whole
+    }
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     const std::string chosen = dialog.GetSelectedPath();

@@ -219,6 +219,7 @@ TEST_F(PendingInstall, OnlyTheWholeSetAnExtractionSealedIsInstalled)
     } cases[] = {
         {"cut short after its header", [&] { fs::resize_file(pending, fresh.size() / 2); }},
         {"changed, its length kept", [&] { WriteWholeFile(pending, MakeDataFile(500, 2612, 4, std::string(20000, 'x'))); }},
+        {"one of its files deleted by hand", [&] { fs::remove(root / "Pending/US/Wx/data.idx"); }},
         {"its seal gone (a kill between two renames)",
          [&] {
              for (const auto& entry : fs::directory_iterator(pending.parent_path()))

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -314,6 +315,27 @@ TEST_F(SubscriptionMngr, AFullDiskKeepsTheDownloadForWhenThereIsRoom)
     EXPECT_EQ(app.FailureTexts().size(), 1u);
 }
 
+// A download kept for want of room is of the revision it was fetched for: a
+// catalogue offering a newer one ends the wait, and the row no longer says
+// the disk is full.
+TEST_F(SubscriptionMngr, ANewerRevisionOfferedEndsTheWaitForRoom)
+{
+    std::optional<CSmallDisk> disk;
+    DownloadOntoASmallDisk(507, "data/Pending", 100000, disk);
+    const auto kept = [&] {
+        const CSingleLock lock = manager->ScopedLock();
+        return manager->GetItems().FindById(507)->IsKeptUntilThereIsRoom();
+    };
+    ASSERT_TRUE(kept());
+    std::string newer = CatalogueText({{507, 1, 10, 1, ""}});
+    newer.replace(newer.find("<RevisionNum>3<"), 15, "<RevisionNum>4<");
+    WriteWholeFile(root / "newer.xml", newer);
+    ASSERT_TRUE(manager->LoadCatalog(At("newer.xml")));
+    EXPECT_FALSE(kept());
+    const CSingleLock lock = manager->ScopedLock();
+    EXPECT_NE(manager->GetItems().FindById(507)->GetStatusName(), kKeptForRoomStatusName);
+}
+
 // The disk fills up during the transfer itself: nothing whole was fetched,
 // so nothing is kept, but the pilot learns the disk is full rather than that
 // the download went wrong.
@@ -442,6 +464,32 @@ TEST_F(SubscriptionMngr, UpdateDiskCopyExtractsOrEndsCopying)
     EXPECT_TRUE(std::filesystem::exists(root / "data/Pending/US/Wx/wx700.dat"));
 }
 
+// The update disk gives the packages it holds of the offered items: each is
+// copied, checked against the catalogue and unpacked; an item whose package
+// is not on the disk, or is not the one offered, is not taken or fails.
+TEST_F(SubscriptionMngr, AnUpdateDiskGivesTheOfferedPackagesItHolds)
+{
+    const std::string good = Package(710);
+    const std::string other = Package(711);
+    WriteWholeFile(root / "disk/US/Wx/wx710.bin", good);
+    WriteWholeFile(root / "disk/US/Wx/wx711.bin", other);   // not the revision the catalogue offers
+    Offer({{710, 1, static_cast<std::int64_t>(good.size()), 1, Md5Of(good)},
+           {711, 2, static_cast<std::int64_t>(other.size()), 1, MD5OfString("another revision")},
+           {712, 3, 10, 1, ""}});
+    EXPECT_EQ(manager->TakeFromUpdateDisk(At("disk")), 2);
+    ASSERT_TRUE(WaitFor([&] { return Status(710) == kUpdateReady && Status(711) == kDownloadError; }))
+        << Status(710) << " " << Status(711);
+    EXPECT_EQ(Walk(710), (std::vector<int>{kOnMediaDisk, kCopying, kOnLocalDisk, kExtractPending, kExtracting, kUpdateReady}));
+    EXPECT_EQ(Walk(712), std::vector<int>{}) << "not on the disk";
+    EXPECT_FALSE(std::filesystem::exists(root / "data/Download/US/Wx/wx711.bin"));
+    EXPECT_TRUE(WaitFor([&] { return app.Count(WM_APP_DATA_UPDATE_READY) == 1 && app.FailureTexts().size() == 1; }));
+    EXPECT_NE(app.FailureTexts()[0].find("not the one the catalogue offers"), std::string::npos) << app.FailureTexts()[0];
+    // What is ready is not taken again; the refused one is offered again.
+    EXPECT_EQ(manager->TakeFromUpdateDisk(At("disk")), 1);
+    EXPECT_TRUE(WaitFor([&] { return Status(711) == kDownloadError; }));
+    EXPECT_EQ(server.RequestCount("/items/710/wx710-000.bin"), 0);
+}
+
 TEST_F(SubscriptionMngr, PackagesComeFromTheCataloguesWebServersOnly)
 {
     const std::string package = Package(900);
@@ -489,3 +537,54 @@ TEST_F(SubscriptionMngr, DownloadSlotsChooseTheirServers)
 }
 
 } // namespace
+
+// Packages found in the download folder at start, for data installed at an
+// older revision than the catalogue offers: one does not unpack. Neither item
+// is ever told Current (a package's header gave the item its revision, and
+// the older installed data then passed for current); the failed one is
+// offered again, and fetched again it goes through.
+TEST_F(SubscriptionMngr, AFailedUnpackingLeavesTheNewerRevisionOffered)
+{
+    WriteWholeFile(root / "data/US/Wx/wx950.dat", MakeDataFile(950, 2600, 2, "old"));
+    WriteWholeFile(root / "data/US/Wx/wx951.dat", MakeDataFile(951, 2600, 2, "old"));
+    CBinPackageWriter bad(950);
+    bad.AddRawEntry(2, "wx950.dat", CBinPackageWriter::Int32(5) + std::string(1, 7) + "abcde" + CBinPackageWriter::Int32(0));
+    WriteWholeFile(root / "data/Download/US/Wx/wx950.bin", bad.GetBytes());
+    WriteWholeFile(root / "data/Download/US/Wx/wx951.bin", Package(951));
+    const std::string good = Package(950);
+    server.SetResponse("/items/950/wx950-000.bin", 200, good);
+    Offer({{950, 1, static_cast<std::int64_t>(good.size()), 1, Md5Of(good)}, {951, 1, 10, 1, ""}});
+    manager->StartManagerThread();
+    ASSERT_TRUE(WaitFor([&] { return Status(950) == kExtractError && Status(951) == kUpdateReady; }));
+    std::this_thread::sleep_for(2500ms);   // two more steps of the failed item
+    EXPECT_EQ(Status(950), kExtractError) << ::testing::PrintToString(Walk(950));
+    for (const int id : {950, 951}) {
+        const std::vector<int> walk = Walk(id);
+        EXPECT_EQ(std::count(walk.begin(), walk.end(), kCurrent), 0) << id << " " << ::testing::PrintToString(walk);
+    }
+    {
+        const CSingleLock lock = manager->ScopedLock();
+        EXPECT_EQ(manager->GetItems().FindById(950)->m_nUpdateAvailable.load(), 1);
+        EXPECT_EQ(manager->GetItems().FindById(951)->m_nRevisionNum, 3);
+    }
+    manager->QueueDownloads(nullptr);
+    EXPECT_TRUE(WaitFor([&] { return Status(950) == kUpdateReady; })) << ::testing::PrintToString(Walk(950));
+}
+
+// Extracted data waiting to be installed is there whatever the catalogue
+// offers: Download All after a restart leaves it and fetches nothing.
+TEST_F(SubscriptionMngr, DataWaitingToBeInstalledIsNeverFetchedAgain)
+{
+    const std::string package = Package(960);
+    server.SetResponse("/items/960/wx960-000.bin", 200, package);
+    Offer({{960, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}});
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Status(960) == kUpdateReady; }));
+    manager = std::make_unique<CSubscriptionMngr>(FolderAt("data"), nullptr);
+    Offer({{960, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}});
+    ASSERT_EQ(Status(960), kUpdateReady);
+    manager->QueueDownloads(nullptr);
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(Status(960), kUpdateReady);
+    EXPECT_EQ(server.RequestCount("/items/960/wx960-000.bin"), 1);
+}

@@ -53,6 +53,11 @@ TEST(UserInfoTest, RequestsCarryThePasswordInThePostBodyOnly)
     EXPECT_FALSE(page.created) << "a web page is no answer of the account script";
     EXPECT_NE(page.error.find("no account was created"), std::string::npos) << page.error;
 
+    for (const char* nothing : {"", "\r\n\r\n"}) {
+        server.SetResponse("/auregister.php", 200, nothing);
+        EXPECT_FALSE(user.CreateAccount(server.BaseUrl()).created) << "an empty reply never came from the script";
+    }
+
     server.SetResponse("/auregister.php", 500, "Duplicate e-mail address\n");
     const CUserInfo::SCreateResult refused = user.CreateAccount(server.BaseUrl());
     EXPECT_FALSE(refused.created);
@@ -71,6 +76,8 @@ TEST(UserInfoTest, OnlyTheAccountRecordVerifies)
         bool verifies;
     } rows[] = {
         {"no record", 200, "*** No Record ***\n", false},
+        {"no record after a blank line", 200, "\n*** No Record ***\n", false},
+        {"no record among blanks", 200, "\r\n  *** No Record *** \r\n", false},
         {"three lines", 200, "Bob\nSmith\nAcme\n", true},
         {"whole record", 200, "Bob\nSmith\nAcme\n1 Main\nSuite 2\nDallas\nTX\n75001\n555-1212\n1\nx\n", true},
         {"error status", 500, "Bob\nSmith\n", false},

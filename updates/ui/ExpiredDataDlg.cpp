@@ -4,6 +4,7 @@
 #include "MessageDlg.h"
 #include "ServerBase.h"
 #include "SubscriptionMngr.h"
+#include "UpdateDiskSearch.h"
 #include "WinApp.h"
 
 #include <QGuiApplication>
@@ -30,17 +31,21 @@ CExpiredDataDlg::CExpiredDataDlg(CSubscriptionMngr* manager, QWidget* parent)
 {
     auto* view = new QPushButton("View", this);
     auto* update = new QPushButton("Update from Internet", this);
+    auto* disk = new QPushButton("Update from Disk", this);
     auto* useExpired = new QPushButton("Use Expired Data", this);
     SetControlId(view, IDOK);
     SetControlId(update, kUpdateButtonId);
+    SetControlId(disk, kDiskButtonId);
     SetControlId(useExpired, IDCANCEL);
     view->setDefault(true);
     connect(view, &QPushButton::clicked, this, [this] { EndDialog(IDOK); });
     connect(update, &QPushButton::clicked, this, [this] { OnUpdateFromInternet(); });
+    connect(disk, &QPushButton::clicked, this, [this] { OnUpdateFromDisk(); });
     connect(useExpired, &QPushButton::clicked, this, [this] { EndDialog(IDCANCEL); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(view);
     buttons->addWidget(update);
+    buttons->addWidget(disk);
     buttons->addWidget(useExpired);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pText);
@@ -72,4 +77,10 @@ void CExpiredDataDlg::OnUpdateFromInternet()
     if (m_pManager)
         m_pManager->QueueDownloads(nullptr);
     EndDialog(IDCANCEL);
+}
+
+void CExpiredDataDlg::OnUpdateFromDisk()
+{
+    if (UpdateDiskSearch::UpdateFromDisk(m_pManager, this))
+        EndDialog(IDCANCEL);
 }

@@ -3,7 +3,9 @@
 // (the caller brings up the Updater), "Use Expired Data" IDCANCEL.
 // "Update from Internet" checks the maker's server, queues every download
 // the manager offers and answers IDCANCEL; without a connection, or without
-// a server address, it says which and stays open.
+// a server address, it says which and stays open. "Update from Disk" takes
+// what the update disk (or a folder the pilot points to) holds of the data
+// to update and answers IDCANCEL; with nothing taken it stays open.
 
 #include "Dialog.h"
 
@@ -15,6 +17,7 @@ public:
     static constexpr UINT kTemplateId = 208;
     static constexpr int kTextId = 1478;
     static constexpr int kUpdateButtonId = 1480;
+    static constexpr int kDiskButtonId = 1481;
     static constexpr const char* kNoConnection =
         "Quazel can not detect an Internet connetion.  Please check your connection and try again.";
     static constexpr const char* kNoConnectionCaption = "No Internet Connection";
@@ -27,6 +30,7 @@ public:
     explicit CExpiredDataDlg(CSubscriptionMngr* manager, QWidget* parent = nullptr);
 
     void OnUpdateFromInternet();
+    void OnUpdateFromDisk();
 
 protected:
     void OnInitDialog() override;

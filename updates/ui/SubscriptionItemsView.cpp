@@ -13,6 +13,7 @@
 #include "SingleLock.h"
 #include "SubscriptionItem.h"
 #include "SubscriptionMngr.h"
+#include "UpdateDiskSearch.h"
 #include "UpdaterFormat.h"
 #include "UpdaterGrid.h"
 #include "UpdaterViewText.h"
@@ -73,6 +74,7 @@ CSubscriptionItemsView::CSubscriptionItemsView(QWidget* parent)
     m_pGrid->SetClickHandler([this](int row) { OnGridClick(row); });
     const std::pair<int, const char*> buttons[] = {{kCheckAllId, "Check All"},
                                                    {kUncheckAllId, "Uncheck All"},
+                                                   {kFromDiskId, "Update from Disk"},
                                                    {kCheckedId, "Checked"},
                                                    {kAllId, "All"},
                                                    {kStopId, "Stop"}};
@@ -87,6 +89,7 @@ CSubscriptionItemsView::CSubscriptionItemsView(QWidget* parent)
     connect(GetButton(kCheckedId), &QPushButton::clicked, this, [this] { OnDownloadChecked(); });
     connect(GetButton(kAllId), &QPushButton::clicked, this, [this] { OnDownloadAll(); });
     connect(GetButton(kStopId), &QPushButton::clicked, this, [this] { OnStop(); });
+    connect(GetButton(kFromDiskId), &QPushButton::clicked, this, [this] { OnUpdateFromDisk(); });
     GetButton(kStopId)->setEnabled(false);
     RefreshGrid();
     UpdateButtons();
@@ -217,6 +220,7 @@ void CSubscriptionItemsView::UpdateButtons()
     GetButton(kCheckedId)->setEnabled(update && !busy && m_bAnyUpdateShown && m_bAnyChecked);
     GetButton(kAllId)->setEnabled(update && !busy && m_bAnyUpdateShown);
     GetButton(kStopId)->setEnabled(busy);
+    GetButton(kFromDiskId)->setEnabled(manager && !busy);
 }
 
 int CSubscriptionItemsView::RowOf(int itemId) const
@@ -229,17 +233,19 @@ int CSubscriptionItemsView::RowOf(int itemId) const
 
 void CSubscriptionItemsView::OnCheckAll(bool checked)
 {
-    if (CSubscriptionMngr* manager = g_pSubscriptions) {
-        const CAllowedItemsList& items = manager->GetItems();
+    // Check All marks the offered items the pilot sees; Uncheck All leaves
+    // no mark at all, also none hidden by a filter to come back later.
+    if (!checked) {
+        m_checkedIds.clear();
+    } else if (CSubscriptionMngr* manager = g_pSubscriptions) {
+        CAllowedItemsList& items = manager->GetItems();
+        CSingleLock* lock = items.Lock();
         for (int i = 0; i < items.GetSize(); ++i) {
             const CSubscriptionItem* item = items.GetItem(i);
-            if (item->m_nUpdateAvailable.load() != 1 || !RowOf(item->m_nID))
-                continue;
-            if (checked)
+            if (item->m_nUpdateAvailable.load() == 1 && RowOf(item->m_nID))
                 m_checkedIds.insert(item->m_nID);
-            else
-                m_checkedIds.erase(item->m_nID);
         }
+        items.Unlock(lock);
     }
     Refresh();
 }
@@ -283,6 +289,13 @@ void CSubscriptionItemsView::OnStop()
         g_pSubscriptions->StopDownloads();
 }
 
+void CSubscriptionItemsView::OnUpdateFromDisk()
+{
+    UpdateButtons();
+    if (UpdateDiskSearch::UpdateFromDisk(g_pSubscriptions, this))
+        Refresh();
+}
+
 void CSubscriptionItemsView::RecalcLayout()
 {
     const QRect r = rect();
@@ -298,6 +311,13 @@ void CSubscriptionItemsView::RecalcLayout()
     const auto place = [&](int id, int x0, int x1) { GetButton(id)->setGeometry(x0, band, x1 - x0, 25); };
     place(kCheckAllId, left + 5, left + 105);
     place(kUncheckAllId, left + 115, left + 215);
+    // Beside Uncheck All; where the row is too short, above the list's top
+    // right corner, beside its heading.
+    const int diskWidth = std::max(120, GetButton(kFromDiskId)->sizeHint().width());
+    if (left + 225 + diskWidth <= right - 325 - 6)
+        place(kFromDiskId, left + 225, left + 225 + diskWidth);
+    else
+        GetButton(kFromDiskId)->setGeometry(right - 5 - diskWidth, top, diskWidth, 23);
     place(kCheckedId, right - 325, right - 225);
     place(kAllId, right - 215, right - 115);
     place(kStopId, right - 105, right - 5);
@@ -316,5 +336,7 @@ void CSubscriptionItemsView::paintEvent(QPaintEvent*)
     painter.drawText(5, 5 + metrics.ascent(), "Subscription Items");
     // Ends clear of the "Checked" button that follows it.
     const int downloadLeft = std::min(width() - 395, width() - 325 - 6 - metrics.horizontalAdvance("Download"));
-    painter.drawText(downloadLeft, height() - 30 + metrics.ascent(), "Download");
+    // Where the view is too narrow, the buttons speak for themselves.
+    if (downloadLeft > GetButton(kFromDiskId)->geometry().right() + 6)
+        painter.drawText(downloadLeft, height() - 30 + metrics.ascent(), "Download");
 }

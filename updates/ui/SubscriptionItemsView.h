@@ -3,7 +3,7 @@
 // manager's working list that passes the filters, with its name, expiry,
 // size and state, coloured by state; a running software download first. The
 // user checks rows and downloads the checked items or every offered one, or
-// stops the downloads.
+// stops the downloads, or takes the data from an update disk.
 
 #include "AppNotifyReceiver.h"
 
@@ -23,6 +23,7 @@ public:
     static constexpr int kStopId = 2003;
     static constexpr int kCheckAllId = 2004;
     static constexpr int kUncheckAllId = 2005;
+    static constexpr int kFromDiskId = 2006;
     static constexpr int kSoftwareRow = -1;
 
     explicit CSubscriptionItemsView(QWidget* parent = nullptr);
@@ -39,6 +40,8 @@ public:
     void OnDownloadChecked();
     void OnDownloadAll();
     void OnStop();
+    // Takes what the update disk holds of the data to update.
+    void OnUpdateFromDisk();
 
     CUpdaterGrid* GetGrid() const { return m_pGrid; }
     QPushButton* GetButton(int id) const;

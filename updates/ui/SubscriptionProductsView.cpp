@@ -297,7 +297,7 @@ void CSubscriptionProductsView::OnViewInfo()
         m_openPage("Buy Now", theServerBase + query);
     UpdateButtons();
     if (g_pSubscriptions)
-        g_pSubscriptions->BuildItemList();
+        g_pSubscriptions->RebuildItemList();
 }
 
 void CSubscriptionProductsView::timerEvent(QTimerEvent*)
@@ -330,13 +330,27 @@ void CSubscriptionProductsView::RecalcLayout()
     place(m_pAvailable, x0, cy + 25, x1, y1 - 30);
     m_pAvailable->setColumnWidth(0, std::max(5, m_pAvailable->width() - 24));
     place(m_pViewInfo, x1 - 100, y1 - 25, x1, y1);
-    const int upgradesLeft = std::min(x1 - 220, x1 - 110 - m_pUpgradesOnly->sizeHint().width());
-    place(m_pUpgradesOnly, upgradesLeft, y1 - 25, x1 - 110, y1);
-    const int allRight = std::min(x1 - 230, upgradesLeft - 10);
-    const int allLeft = std::min(x1 - 270, allRight - m_pAll->sizeHint().width());
-    place(m_pAll, allLeft, y1 - 25, allRight, y1);
-    m_nShowLabelLeft = std::min(x1 - 395, allLeft - 4 - metrics.horizontalAdvance(kShowLabel));
+    const SBottomRow row = BottomRow(x1);
+    place(m_pUpgradesOnly, row.upgradesLeft, y1 - 25, x1 - 110, y1);
+    place(m_pAll, row.allLeft, y1 - 25, row.allRight, y1);
+    m_nShowLabelLeft = row.labelLeft;
     update();
+}
+
+CSubscriptionProductsView::SBottomRow CSubscriptionProductsView::BottomRow(int right) const
+{
+    SBottomRow row;
+    row.upgradesLeft = std::min(right - 220, right - 110 - m_pUpgradesOnly->sizeHint().width());
+    row.allRight = std::min(right - 230, row.upgradesLeft - 10);
+    row.allLeft = std::min(right - 270, row.allRight - m_pAll->sizeHint().width());
+    row.labelLeft = std::min(right - 395, row.allLeft - 4 - QFontMetrics(UpdaterViewFont()).horizontalAdvance(kShowLabel));
+    return row;
+}
+
+int CSubscriptionProductsView::GetLeastWidth() const
+{
+    // The bottom row, from its label to "View Info.", within the margins.
+    return 5 + (0 - BottomRow(0).labelLeft) + 5;
 }
 
 void CSubscriptionProductsView::resizeEvent(QResizeEvent*)

@@ -61,6 +61,11 @@ public:
     QComboBox* GetChartTypeList() const { return m_pChartType; }
     QPushButton* GetButton(int id) const;
     int GetSelectedOrder() const { return m_nSelectedOrder; }
+    // The width that shows the bottom row whole: "Show Subscriptions:", its
+    // two choices and "View Info.".
+    int GetLeastWidth() const;
+    // Where "Show Subscriptions:" is painted.
+    int GetShowLabelLeft() const { return m_nShowLabelLeft; }
 
     // A catalogue name without its leading asterisks and blanks and its
     // trailing blanks and asterisks.
@@ -74,6 +79,11 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // The bottom row's places, from its right end leftwards.
+    struct SBottomRow {
+        int upgradesLeft, allRight, allLeft, labelLeft;
+    };
+    SBottomRow BottomRow(int right) const;
     void ClearSelection();
     void TellFiltersChanged() const;
     void RecalcLayout();

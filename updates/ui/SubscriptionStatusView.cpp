@@ -11,15 +11,20 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
 // An empty range would make the bar a busy indicator: nothing to fetch
-// shows an empty bar instead.
+// shows an empty bar instead. The bar counts in int: a total past its reach
+// (some 21 GB in tens of bytes) is counted in larger steps, in proportion.
 void SetBar(QProgressBar* bar, double total, double done)
 {
-    bar->setRange(0, std::max(1, static_cast<int>(total)));
-    bar->setValue(static_cast<int>(done));
+    constexpr double kLargest = std::numeric_limits<int>::max();
+    const double step = total > kLargest ? std::ceil(total / kLargest) : 1.0;
+    bar->setRange(0, std::max(1, static_cast<int>(total / step)));
+    bar->setValue(static_cast<int>(std::clamp(done / step, 0.0, std::max(0.0, total / step))));
 }
 
 } // namespace

@@ -133,6 +133,27 @@ CFolderMove::EResult CFolderMove::MoveGroup(const std::string& previousRoot, con
     return EResult::kMoved;
 }
 
+bool CFolderMove::EmptyGroup(const std::string& oldRoot, const std::string& keptRoot,
+                             const std::vector<std::string>& subFolders)
+{
+    bool empty = true;
+    for (const std::string& folder : subFolders) {
+        const fs::path old = WhereOnDisk(oldRoot + folder);
+        const fs::path kept = WhereOnDisk(keptRoot + folder);
+        std::error_code error;
+        if (!fs::exists(old, error))
+            continue;
+        if (IsWithin(old, kept) || IsWithin(kept, old)) {
+            empty = false;
+            continue;
+        }
+        CDirInfo(oldRoot + folder, "*.*", "").DeleteTree(false);
+        m_step();
+        empty = empty && !fs::exists(old, error);
+    }
+    return empty;
+}
+
 std::uint64_t CFolderMove::BytesToCopy(const CDirInfo& tree, const std::string& destination)
 {
     std::uint64_t bytes = 0;

@@ -45,6 +45,14 @@ public:
     EResult MoveGroup(const std::string& previousRoot, const std::string& currentRoot,
                       const std::vector<std::string>& subFolders);
 
+    // Deletes the group's sub-folders at oldRoot, whose files were all
+    // copied to keptRoot by a move that recorded it (nothing is copied back:
+    // a file the pilot deleted at the new root since stays deleted). A
+    // sub-folder that is keptRoot's, lies inside it or holds it is left.
+    // True when none of them is left at oldRoot.
+    bool EmptyGroup(const std::string& oldRoot, const std::string& keptRoot,
+                    const std::vector<std::string>& subFolders);
+
 private:
     bool CopyTree(const CDirInfo& tree, const std::string& destination);
     // The bytes of the tree's files that are still to be copied to destination.

@@ -61,13 +61,29 @@ void CShunterJob::MoveGroupToRoot(const SGroup& group, const std::string& curren
     // Only a root recorded as the one the files were moved to is moved from:
     // without a record the files are taken to be where they are used.
     const std::string previousRoot = m_profile.GetProfileString(kSection, group.registryValue, currentRoot);
-    if (previousRoot != currentRoot) {
-        MoveGroup(group, previousRoot, currentRoot, false);
-        return;
-    }
+    // A root left half emptied by an earlier move is emptied first, also
+    // when the pilot chose yet another root meanwhile; unless it is the root
+    // the files are at (its record was cut short) or the one they go back to.
     const std::string emptying = m_profile.GetProfileString(kSection, group.emptyingValue);
-    if (!emptying.empty() && emptying != currentRoot)
-        MoveGroup(group, emptying, currentRoot, true);
+    if (!emptying.empty() && emptying != previousRoot) {
+        if (emptying != currentRoot)
+            EmptyOldRoot(group, emptying, previousRoot);
+        m_profile.WriteProfileString(kSection, group.emptyingValue, "");
+    }
+    if (previousRoot != currentRoot)
+        MoveGroup(group, previousRoot, currentRoot);
+}
+
+void CShunterJob::EmptyOldRoot(const SGroup& group, const std::string& oldRoot, const std::string& keptRoot)
+{
+    // Everything there was copied before the old root was recorded as the
+    // one to empty: what is left is deleted, never copied back, and a folder
+    // that cannot be deleted is told once rather than tried at every start.
+    CFolderMove move([this] { ProgressStep(); }, m_freeSpace);
+    if (!move.EmptyGroup(oldRoot, keptRoot, group.folders) && m_showMessage)
+        m_showMessage("The old " + std::string(group.what) + " folders in " + oldRoot +
+                      " could not all be deleted.  Everything in them was moved to " + keptRoot +
+                      "; what is left in " + oldRoot + " can be deleted by hand.");
 }
 
 std::vector<std::string> CShunterJob::DataGroupFolders() const
@@ -91,8 +107,7 @@ std::vector<std::string> CShunterJob::DataGroupFolders() const
     return folders;
 }
 
-void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot,
-                            bool emptying)
+void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot)
 {
     CFolderMove move([this] { ProgressStep(); }, m_freeSpace);
     // Recorded before the old folders go: a kill while they are deleted
@@ -107,10 +122,6 @@ void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot
         m_profile.WriteProfileString(kSection, group.emptyingValue, "");
         return;
     }
-    // What is left of a root being emptied is no root to go back to: the
-    // group is whole at the new one, and the next move tries again.
-    if (emptying)
-        return;
     const std::string why = result == CFolderMove::EResult::kNoSpace
                                 ? "There is not enough free disk space in " + currentRoot
                             : result == CFolderMove::EResult::kOverlaps

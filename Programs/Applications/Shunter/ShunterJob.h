@@ -12,7 +12,9 @@
 // that root, so QzEngine never starts on an empty one, and the pilot is told.
 // A move cut short while it deleted the old folders leaves the old root in
 // "EmptyingDataPath" or "EmptyingDocumentPath" (QzEngine then starts a move
-// again), and the next move deletes what is left there.
+// again), and the next move deletes what is left there, also when the pilot
+// chose yet another root meanwhile; it copies nothing back, and what cannot
+// be deleted is told once and left.
 
 #include "FolderMove.h"
 
@@ -65,8 +67,9 @@ private:
     // Moves the group from the root recorded for it, or finishes deleting
     // its old folders, when either is another root than currentRoot.
     void MoveGroupToRoot(const SGroup& group, const std::string& currentRoot);
-    void MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot,
-                   bool emptying);
+    void MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot);
+    // Deletes what a move left at oldRoot, whose files are all at keptRoot.
+    void EmptyOldRoot(const SGroup& group, const std::string& oldRoot, const std::string& keptRoot);
     void InstallPending();
 
     CRegistryProfile& m_profile;

@@ -1634,6 +1634,20 @@ TEST_F(MainWindowCommandsTest, ViewingExpiredDataInFlightShowsTheUpdaterTab)
     EXPECT_EQ(view->GetTabList()->GetPanelIdAt(view->GetTabBar()->currentIndex()), PANEL_UPDATER);
 }
 
+// "View" in the expired-data question at start: the launch window of the
+// start gives way to the updater instead of standing over it.
+TEST_F(MainWindowCommandsTest, ViewingExpiredDataAtStartPutsAwayTheLaunchWindow)
+{
+    frame->show();
+    CLaunchDlg* launch = frame->GetView()->GetLaunchDialog();
+    ASSERT_NE(launch, nullptr);
+    launch->show();   // as the start shows it
+    app->Notify(NOTIFY_SHOW_EXPIRED_DATA, nullptr);
+    EXPECT_FALSE(launch->isVisible());
+    const CQzEngineView* view = frame->GetView();
+    EXPECT_EQ(view->GetTabList()->GetPanelIdAt(view->GetTabBar()->currentIndex()), PANEL_UPDATER);
+}
+
 // The expired-data question can come while a dialog of the cockpit is open
 // (the desired-altitude pad over a cockpit opened at start): "View" closes
 // that dialog and the cockpit goes once it has returned, where the cockpit

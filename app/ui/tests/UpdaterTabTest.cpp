@@ -164,6 +164,30 @@ TEST_F(UpdaterTabTest, ARegionChosenInTheTabFiltersTheItemsAtOnce)
     EXPECT_EQ(grid.GetItemRowCount(), 3);
 }
 
+// On a low screen the subscriptions' bottom row shows whole, from "Show
+// Subscriptions:" to "View Info.", and the items keep their buttons apart.
+TEST_F(UpdaterTabTest, TheSubscriptionsBottomRowShowsWholeOnALowScreen)
+{
+    CSplitWnd* panel = OpenTab("Updater");
+    ASSERT_NE(panel, nullptr);
+    auto* pane = dynamic_cast<CTabUpdaterPane*>(panel->GetFirstPane());
+    ASSERT_NE(pane, nullptr);
+    const CSubscriptionProductsView& products = *pane->GetTopView()->GetProductsView();
+    const CSubscriptionItemsView& items = *pane->GetTopView()->GetItemsView();
+    for (const QSize size : {QSize(1280, 720), QSize(1024, 600), QSize(1600, 1000)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        EXPECT_GE(products.GetShowLabelLeft(), 5) << size.width() << ": within the view's margin";
+        EXPECT_LE(products.GetButton(CSubscriptionProductsView::kViewInfoId)->geometry().right(), products.width())
+            << size.width();
+        const QRect disk = items.GetButton(CSubscriptionItemsView::kFromDiskId)->geometry();
+        for (const int id : {CSubscriptionItemsView::kUncheckAllId, CSubscriptionItemsView::kCheckedId})
+            EXPECT_FALSE(disk.intersects(items.GetButton(id)->geometry())) << size.width();
+        EXPECT_FALSE(disk.intersects(items.GetGrid()->geometry())) << size.width();
+        EXPECT_LE(disk.right(), items.width()) << size.width();
+    }
+}
+
 TEST_F(UpdaterTabTest, WebInfoTabShowsAListedSiteAndListsAnAirportAskedForFromTheMap)
 {
     server.SetResponse("/field.html", 200, "<html><head><title>Field Notes</title></head><body>KPAE</body></html>");

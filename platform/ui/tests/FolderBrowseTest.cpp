@@ -1,6 +1,7 @@
 #include "BrowseForFolder.h"
 #include "FolderBrowseDlg.h"
 #include "ModalAnswer.h"
+#include "ReadableTitle.h"
 #include "ScratchFolder.h"
 
 #include <QApplication>
@@ -173,4 +174,22 @@ TEST_F(FolderBrowse, TheConfirmedFolderFillsTheBuffer)
     }
 }
 
+// A caption that asks the pilot something shows whole in the title bar.
+TEST_F(FolderBrowse, ALongCaptionShowsWhole)
+{
+    const std::string caption = "Please select the location of your Quazel update disk.";
+    int width = 0;
+    int needed = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        width = modal->width();
+        needed = TitleBarWidth(*modal);
+        modal->findChild<QPushButton*>("2")->click();
+    });
+    char buffer[kBrowseForFolderMinBuffer] = "";
+    EXPECT_EQ(BrowseForFolder(nullptr, At("beta"), -1, caption, buffer, sizeof buffer, false), 0);
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(width, needed);
+}
+
 } // namespace
+

@@ -222,6 +222,8 @@ TEST_F(AccountSetupTest, ForgotPasswordSaysSentOnlyWhenTheServerTookTheRequest)
         {"no server", {}, &gone, "unable to connect to the Internet"},
         {"no account for the address", {200, "*** No Record ***\r\n", {}}, &server,
          AccountTexts::kNoAccountForPassword},
+        {"no account, after a blank line", {200, "\r\n*** No Record ***\r\n", {}}, &server,
+         AccountTexts::kNoAccountForPassword},
         {"a blank reply", {200, "", {}}, &server, AccountTexts::kPasswordNotAsked},
         {"blank lines", {200, "\r\n \r\n", {}}, &server, AccountTexts::kPasswordNotAsked},
     };

@@ -13,6 +13,8 @@
 #include "SubscriptionProductsView.h"
 #include "SubscriptionStatusView.h"
 #include "TestHttpServer.h"
+#include "UpdateDisk.h"
+#include "UpdateDiskSearch.h"
 #include "UpdaterGrid.h"
 #include "UpdatesGlobals.h"
 
@@ -269,6 +271,78 @@ TEST_F(UpdaterViewsTest, ACheckMarkAndTheHighlightStayOnTheirItemsThroughFilterA
     manager.reset();
 }
 
+// Uncheck All leaves no mark, also none a filter hid; Check All marks the
+// offered items shown.
+TEST_F(UpdaterViewsTest, UncheckAllLeavesNoMarkBehindAFilter)
+{
+    AddItem(1, "Anchorage Sectional", "Charts\\AK\\Sectionals", kCurrent, 1, 5);
+    AddItem(2, "Dallas Sectional", "Charts\\US\\Sectionals", kCurrent, 1, 6);
+    g_pSubscriptions = manager.get();
+    CSubscriptionItemsView view;
+    CSubscriptionProductsView products(1);
+    const CUpdaterGrid& grid = *view.GetGrid();
+    const auto checkedRows = [&] {
+        int count = 0;
+        for (int row = 1; row <= grid.GetItemRowCount(); ++row)
+            count += grid.IsChecked(row) ? 1 : 0;
+        return count;
+    };
+    view.GetButton(CSubscriptionItemsView::kCheckAllId)->click();
+    ASSERT_EQ(checkedRows(), 2);
+    products.GetRegionList()->setCurrentText("US-CONUS");
+    view.Refresh();
+    view.GetButton(CSubscriptionItemsView::kUncheckAllId)->click();
+    EXPECT_EQ(checkedRows(), 0);
+    view.GetButton(CSubscriptionItemsView::kCheckAllId)->click();
+    EXPECT_EQ(checkedRows(), 1);
+    view.GetButton(CSubscriptionItemsView::kUncheckAllId)->click();
+    products.GetRegionList()->setCurrentText("- All Regions -");
+    view.Refresh();
+    EXPECT_EQ(checkedRows(), 0) << "Anchorage's mark was hidden by the filter, and stays cleared";
+    EXPECT_FALSE(view.GetButton(CSubscriptionItemsView::kCheckedId)->isEnabled());
+}
+
+// The Updater's Update from Disk takes the offered items whose packages the
+// mounted update disk holds.
+TEST_F(UpdaterViewsTest, UpdateFromDiskTakesWhatTheMountedDiskHolds)
+{
+    const std::string disk = At("system/mnt/US-CONUS");
+    WriteWholeFile(std::filesystem::path(disk) / "Charts/US/Sectionals/dallas.bin", "package");
+    UpdateDiskSearch::SetSystemRoot(At("system"));
+    const CSingleLock hold = manager->ScopedLock();   // nothing is copied meanwhile
+    AddItem(1, "Dallas Sectional", "Charts\\US\\Sectionals", kCurrent, 1)->m_strFilename = "dallas.bin";
+    AddItem(2, "Houston Sectional", "Charts\\US\\Sectionals", kCurrent, 1)->m_strFilename = "houston.bin";
+    g_pSubscriptions = manager.get();
+    CSubscriptionItemsView view;
+    view.resize(800, 400);
+    ASSERT_TRUE(view.GetButton(CSubscriptionItemsView::kFromDiskId)->isEnabled());
+    view.GetButton(CSubscriptionItemsView::kFromDiskId)->click();
+    UpdateDiskSearch::SetSystemRoot("/");
+    EXPECT_EQ(Column(*view.GetGrid(), 4), (std::vector<std::string>{"On Media Disk", "Update Available"}));
+    EXPECT_EQ(manager->GetItems().FindById(1)->m_strMediaPath, disk);
+}
+
+// The order page rebuilds the working list from the data catalogue (a
+// subscription may have been bought); what the catalogue document offers
+// stays offered, where the rebuilt list held only what lay on the disk.
+TEST_F(UpdaterViewsTest, TheOrderPageKeepsTheCataloguesOffers)
+{
+    WriteWholeFile(root / "catalogue.xml",
+                   "<SubscriptionData Version=\"1\"><ActiveSubscriptions><SubscriptionProduct ID=\"7\"><DownloadContents>"
+                   "<SubscriptionItem ID=\"41\" FileType=\"1\" Filename=\"dallas.bin\" "
+                   "InstallPath=\"Charts\\US\\Sectionals\"><ID>41</ID><RevisionNum>3</RevisionNum></SubscriptionItem>"
+                   "</DownloadContents></SubscriptionProduct></ActiveSubscriptions></SubscriptionData>");
+    ASSERT_TRUE(manager->LoadCatalog(At("catalogue.xml")));
+    ASSERT_TRUE(manager->HasUpdateAvailable());
+    g_pSubscriptions = manager.get();
+    CSubscriptionProductsView products(1);
+    products.SetPageOpener([](const std::string&, const std::string&) {});
+    products.OnViewInfo();
+    EXPECT_TRUE(manager->HasUpdateAvailable());
+    const CSingleLock lock = manager->ScopedLock();
+    ASSERT_NE(manager->GetItems().FindById(41), nullptr);
+}
+
 // The software row tells how the installer's download ended: "Complete" only
 // when the offered installer arrived whole; a refused, cut or other file is
 // a download error.
@@ -328,6 +402,32 @@ TEST_F(UpdaterViewsTest, ProgressBandShowsTheTotalsOfFinishedAndPendingItems)
     EXPECT_EQ(view.GetBar(0)->value(), 400);
     EXPECT_EQ(view.GetBar(1)->value(), 0);
     EXPECT_EQ(view.GetBar(1)->maximum(), 1) << "an empty bar, not a busy one";
+}
+
+// The bars count in int: a run of many gigabytes still fills its bar in
+// proportion, as the percentage beside it says.
+TEST_F(UpdaterViewsTest, ProgressBarsFollowRunsOfManyGigabytes)
+{
+    const CSingleLock holdManager = manager->ScopedLock();
+    constexpr std::int64_t kGiB = 1024LL * 1024 * 1024;
+    struct Case {
+        std::int64_t readyBytes;
+        std::int64_t queuedBytes;
+        double filled;
+    };
+    const Case cases[] = {{1 * kGiB, 2 * kGiB, 1.0 / 3}, {5 * kGiB, 25 * kGiB, 1.0 / 6}, {300 * kGiB, 100 * kGiB, 0.75}};
+    g_pSubscriptions = manager.get();
+    int id = 0;
+    for (const Case& c : cases) {
+        manager->GetItems().DeleteAll();
+        AddItem(++id, "Ready", "A", kUpdateReady, 0)->m_nFileSize = c.readyBytes;
+        AddItem(++id, "Queued", "B", kDownloadPending, 1)->m_nFileSize = c.queuedBytes;
+        CSubscriptionStatusView view;
+        view.resize(600, 120);
+        const QProgressBar& bar = *view.GetBar(0);
+        ASSERT_GT(bar.maximum(), 1) << c.queuedBytes;
+        EXPECT_NEAR(static_cast<double>(bar.value()) / bar.maximum(), c.filled, 1e-6) << c.queuedBytes;
+    }
 }
 
 TEST(UpdaterProductsTest, CatalogueNamesLoseTheirOuterStarsAndBlanks)

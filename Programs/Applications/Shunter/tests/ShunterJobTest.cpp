@@ -274,6 +274,61 @@ TEST_F(ShunterJob, AFolderThatCannotBeReadKeepsTheOldRoot)
     EXPECT_TRUE(std::filesystem::exists(root / "old/NData/US/Locked/charts.dat"));
 }
 
+// A root left half emptied by a move (its old folders recorded to be
+// deleted) is emptied by the next run: what is left there is deleted, never
+// copied back (the pilot deleted a route at the new root since), also when
+// the pilot chose yet another root meanwhile; a folder that cannot be
+// deleted is told once and no longer makes every start run a move.
+TEST_F(ShunterJob, AHalfEmptiedOldRootIsEmptiedNeverCopiedBack)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* last;   // where the data are recorded to be
+        bool undeletable;
+    };
+    const Case cases[] = {
+        {"the new root the files were moved to", "new", false},
+        {"a root chosen between", "between", false},
+        {"an old folder that cannot be deleted", "new", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* folder : {"old", "new", "between"})
+            fs::remove_all(root / folder);
+        messages.clear();
+        profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
+        profile->WriteProfileString("FilesMoved", "LastDataPath", FolderAt(c.last));
+        profile->WriteProfileString("FilesMoved", "EmptyingDataPath", FolderAt("old"));
+        WriteWholeFile(root / "old/NData/deleted.dat", "a file the pilot deleted at the new root");
+        WriteWholeFile(root / c.last / "NData/kept.dat", "kept");
+        // What the run leaves, as bits: 1 the deleted file came back, 2 the
+        // old root is still to be emptied, 4 the pilot was not told as
+        // expected, 8 the old folder is (not) there as expected.
+        const auto outcome = [&] {
+            return (fs::exists(root / "new/NData/deleted.dat") ? 1 : 0) |
+                   (profile->GetProfileString("FilesMoved", "EmptyingDataPath").empty() ? 0 : 2) |
+                   (messages.size() == (c.undeletable ? 1u : 0u) ? 0 : 4) |
+                   (fs::exists(root / "old/NData/deleted.dat") == c.undeletable ? 0 : 8);
+        };
+        int result = 0;
+        if (c.undeletable) {
+            fs::permissions(root / "old/NData", fs::perms::owner_write, fs::perm_options::remove);
+            result = RunAsOrdinaryUser(root, [&] {
+                job->Run();
+                return outcome();
+            });
+            fs::permissions(root / "old/NData", fs::perms::owner_write, fs::perm_options::add);
+        } else {
+            job->Run();
+            result = outcome();
+            EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), FolderAt("new"));
+        }
+        EXPECT_EQ(result, 0) << "1 copied back, 2 still to empty, 4 told wrongly, 8 old folder";
+        EXPECT_EQ(ReadWholeFile(root / "new/NData/kept.dat"), "kept");
+    }
+}
+
 TEST_F(ShunterJob, RootsThatShareFoldersLoseNoFile)
 {
     // A copy onto itself, or into a folder that is deleted once the copy is
