@@ -94,6 +94,9 @@ public:
     void DrawObstructions();
     // The overview inset of the draped picture around the eye's patch pixel.
     void DrawThumbnail(POINT eyePixel);
+    // The height in window pixels (origin bottom-left) of the inset's lower
+    // edge; the view's height when no inset is drawn.
+    int InsetLowerEdge() const;
     // A caution notice at the top of the view, where the pilot looks first.
     // A notice at the top of the view, below the notices drawn before it in
     // the frame.

@@ -328,7 +328,14 @@ void CTerrainManager::DrawThumbnail(POINT eye)
         arrow.RotateByAngle(static_cast<int>(m_pSettings->GetAngle() * 100), false, kArrowKey);
         inset.MergeImage(arrow, 75, kInsetSize / 2 - arrow.GetWidth() / 2, kInsetSize / 2 - arrow.GetHeight() / 2);
     }
-    DrawOverlayImage(inset, {kInsetMargin, m_viewHeight - kInsetSize - kInsetMargin}, kInsetAlpha);
+    DrawOverlayImage(inset, {kInsetMargin, InsetLowerEdge()}, kInsetAlpha);
+}
+
+int CTerrainManager::InsetLowerEdge() const
+{
+    if (m_pSettings->GetThumbNail() != 1 || !m_pTextureImage)
+        return m_viewHeight;
+    return m_viewHeight - kInsetSize - kInsetMargin;
 }
 
 void CTerrainManager::DrawNotice(const char* text)

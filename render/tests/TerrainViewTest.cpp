@@ -554,6 +554,36 @@ TEST_F(TerrainView, InstrumentTapesShowAtTheBottomAndSidesWhileFollowingTheAircr
     EXPECT_EQ(changed(*manualBare, *manual, 0, 0, kTerrainViewWidth, kTerrainViewHeight), 0);
 }
 
+// The inset map at the top left stays clear of the speed tape on a view of
+// any height: the tape keeps under it, still at the left.
+TEST_F(TerrainView, TheSpeedTapeKeepsClearOfTheInsetMap)
+{
+    // The inset: 200 pixels square, 16 in from the left and top.
+    constexpr int kInsetEnd = 16 + 200;
+    m_settings.SetThumbNail(1);
+    m_settings.SetManual(0);
+    for (const int heightPx : {420, 600, 900, 1295, 1400}) {
+        SCOPED_TRACE(heightPx);
+        m_settings.SetShowInstruments(0);
+        m_view = std::make_unique<CHITSTerrain>(&m_settings, m_sources);
+        const auto bare = m_view->Render(600, heightPx);
+        m_settings.SetShowInstruments(1);
+        m_view = std::make_unique<CHITSTerrain>(&m_settings, m_sources);
+        const auto tapes = m_view->Render(600, heightPx);
+        ASSERT_TRUE(bare && tapes);
+        const auto changed = [&](int left, int top, int right, int bottom) {
+            int n = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                    n += NearRgb(Pixel(*bare, x, y), Pixel(*tapes, x, y), 12) ? 0 : 1;
+            return n;
+        };
+        EXPECT_EQ(changed(0, 0, kInsetEnd + 1, kInsetEnd + 1), 0) << "the inset covered";
+        EXPECT_GT(changed(6, kInsetEnd + 6, 90, heightPx - 60), 2000) << "no speed tape under the inset";
+    }
+    m_view.reset();
+}
+
 // The navigation data the 3-D view stands in the sky: one obstacle and one
 // special-use area ahead of the eye, each written to a scratch data root.
 class TerrainViewNavData : public TerrainView {
