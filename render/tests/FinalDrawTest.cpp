@@ -739,3 +739,58 @@ TEST_F(ActiveReceiverTest, TawsMapWithoutAGpsAltitudePaintsNoWarningsAndSaysSo)
 
     g_pTerrainTiles = nullptr;
 }
+
+// The TAWS map's ground is never black for want of its tiles: where a tile
+// is still to come the map draws the no-data colour and says the terrain is
+// loading, and where the terrain data is missing it says there is none.
+TEST_F(ActiveReceiverTest, TawsGroundNotYetKnownIsDrawnUnknownAndSaidToBeLoading)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
+    g_pTerrainTiles = &terrain;
+    STextCache cache;
+    const CChartPoint pass(47.42, -121.41);   // Snoqualmie Pass
+    MovingMapPrefs().SetInstrumentType(0);
+    PlaceAircraft(pass);
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+    settings.SetBackground(5);
+    CBuildImageBase builder(6, &settings, nullptr, qz::TerrainDataDir(), nullptr, false);
+    BuildWindowOver(renderer, builder, kFinalDrawWidth, kFinalDrawHeight, pass);
+    // The no-data colour over the black of the map, below the notices.
+    const auto unknownShare = [&](const CGDImage& frame) {
+        int unknown = 0, all = 0;
+        for (int y = 60; y < kFinalDrawHeight; ++y)
+            for (int x = 0; x < kFinalDrawWidth; ++x, ++all) {
+                const std::uint32_t rgb = Pixel(frame, x, y);
+                unknown += (rgb >> 16) > 120 && (rgb & 0xFF) > 120 && (rgb >> 8 & 0xFF) < 80 ? 1 : 0;
+            }
+        return static_cast<double>(unknown) / all;
+    };
+    const struct {
+        const char* what;
+        bool dropTiles, unavailable;
+        bool unknown, loading, noData;
+    } cases[] = {
+        {"every tile in", false, false, false, false, false},
+        {"tiles still to come", true, false, true, true, false},
+        {"no terrain file", true, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.dropTiles)
+            renderer.GetTawsTiles().DeleteAll();
+        renderer.SetTerrainUnavailable(c.unavailable);
+        const std::unique_ptr<CGDImage> frame =
+            FrameCopy(renderer, builder, settings, {kFinalDrawWidth, kFinalDrawHeight}, pass);
+        ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
+        if (c.unknown)
+            EXPECT_GT(unknownShare(*frame), 0.9);
+        else
+            EXPECT_EQ(unknownShare(*frame), 0);
+        EXPECT_EQ(renderer.IsTawsGroundLoading(), c.loading);
+        EXPECT_EQ(renderer.IsTawsGroundWithoutData(), c.noData);
+    }
+    g_pTerrainTiles = nullptr;
+}
+
