@@ -160,7 +160,10 @@ private:
     void MakeTextureImage(const SFix& fix);
     // Diagonal hatching over the patch's modelled ground; false when it has none.
     bool HatchModelledGround(CGDImage& picture) const;
-    POINT EyePatchPixel(const CChartPoint& eye) const { return m_patchMapping.PointToPixel(eye); }
+    POINT EyePatchPixel(const CChartPoint& eye) const { return m_patchMapping.PointToPixel(NearPatch(eye)); }
+    // The place with its longitude within half a turn of the patch's middle:
+    // by the date line the places beyond it are met on the patch's side.
+    CChartPoint NearPatch(const CChartPoint& point) const;
     // World x and z of a place (z grows northward).
     POINT WorldXZ(const CChartPoint& point) const;
     // Feet to world units.
