@@ -434,8 +434,8 @@ TEST(VorBox, NameFrequencyIdentAndMorseRowsPerCharacter)
         EXPECT_EQ(Pixel(*box, x, 29), 0xFFFFFFu) << x;
 }
 
-// The widest VOR names of data/ stay inside the box's border, shortened
-// there (the VOR's tip on the map gives them whole).
+// The widest VOR names of data/ are shown whole inside the box's border: a
+// name wider than the box widens it.
 TEST(VorBox, TheWidestNamesOfTheDataSetStayInsideTheBorder)
 {
     const std::string root = std::string(qz::SourceDir()) + "/data/";
@@ -451,8 +451,10 @@ TEST(VorBox, TheWidestNamesOfTheDataSetStayInsideTheBorder)
     ASSERT_GT(names.front().first, 130) << names.front().second;
     for (std::size_t i = 0; i < kWidest; ++i) {
         const std::unique_ptr<CGDImage> box(CBuildImageNavInfo::MakeVorBox(names[i].second, "ABC", 117.95));
+        const int width = box->GetWidth();
+        EXPECT_GE(width, names[i].first + 8) << names[i].second << " cut";
         for (int y = 3; y < 20; ++y)
-            for (const int x : {1, 2, 127, 128})
+            for (const int x : {1, 2, width - 3, width - 2})
                 EXPECT_EQ(Pixel(*box, x, y), 0xFFFFFFu) << names[i].second << " at " << x << "," << y;
     }
 }
