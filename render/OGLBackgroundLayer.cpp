@@ -285,11 +285,12 @@ void COGLBackgroundLayer::BuildTawsTiles(CBuildImageBase& builder)
     CFinalDraw* renderer = builder.GetRenderer();
     if (!renderer)
         return;
+    // The cells found without terrain are found again by this build.
+    Locked(*renderer, [&] { renderer->ForgetTawsCellsWithoutData(); });
     const int level = TawsLevel(builder.GetZoomLevel());
     const bool available = g_pTerrainTiles && g_pTerrainTiles->HasTerrain(level);
     Locked(*renderer, [&] {
         renderer->UnmarkTawsTilesExcept(level);
-        renderer->ForgetTawsCellsWithoutData();
         renderer->SetTerrainUnavailable(!available);
     });
     if (!available)
