@@ -8,7 +8,7 @@
 
 CChartRect WorldScrollBox()
 {
-    return CChartRect(-210.0, -30.0, 90.0, 0.0);
+    return CChartRect(-420.0, 0.0, 90.0, 0.0);
 }
 
 CChartPoint WithinScrollBoxTurn(const CChartPoint& point)

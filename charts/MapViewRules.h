@@ -14,10 +14,12 @@
 
 class CCoordSystem;
 
-// The geographic box every map's scroll bars span. It reaches on past the
-// date line, so that the Aleutians and the places beyond them are scrolled
-// to as any other: its west edge lies east of 180 degrees, given in
-// longitudes west of -180.
+// The geographic box every map's scroll bars span: north of the equator, the
+// whole way round the world and a twelfth of a turn more at either end, from
+// 60 degrees W west round past the date line (longitudes west of -180) to the
+// prime meridian. A place is centred at its turn within 30 degrees W .. 30
+// degrees W the way round, so that every place can be scrolled to and a
+// window on it sees a twelfth of a turn past it on either side.
 CChartRect WorldScrollBox();
 // That box in pixels of the system's zoom level.
 RECT WorldScrollBoxPixels(const CCoordSystem& system);

@@ -9,6 +9,19 @@
 
 CQzSystemLog* g_pSystemLog = nullptr;
 
+namespace {
+
+// "2.1.2 Mesa" reads as 2.1: the leading number with at most one decimal
+// point, always with a "." whatever the user's locale; 0 when there is none.
+double VersionNumber(const std::string& version)
+{
+    double number = 0;
+    std::from_chars(version.data(), version.data() + version.size(), number, std::chars_format::fixed);
+    return number;
+}
+
+} // namespace
+
 CQzSystemLog::CQzSystemLog(std::string machineRoot) : m_machineRoot(std::move(machineRoot)) {}
 
 void CQzSystemLog::SetGLStringReader(GLStringReader reader)
@@ -21,6 +34,21 @@ void CQzSystemLog::SetFolders(const SAppFolderTexts& folders)
     m_folders = folders;
 }
 
+double CQzSystemLog::ReadGLVersion()
+{
+    if (m_glVersionRead)
+        return m_glVersionNumber;
+    const std::lock_guard<std::mutex> lock(m_glVersionLock);
+    if (!m_glVersionRead) {
+        const std::optional<SGLStrings> gl = m_readGLStrings ? m_readGLStrings() : std::nullopt;
+        if (gl) {
+            m_glVersionNumber = VersionNumber(gl->version);
+            m_glVersionRead = true;
+        }
+    }
+    return m_glVersionNumber;
+}
+
 int CQzSystemLog::CollectInfo()
 {
     if (m_collected)
@@ -30,11 +58,11 @@ int CQzSystemLog::CollectInfo()
         return 0;   // no current context: try again at the next frame
 
     m_gl = *gl;
-    // "2.1.2 Mesa" reads as 2.1: the leading number with at most one decimal
-    // point, always with a "." whatever the user's locale.
-    m_glVersionNumber = 0;
-    std::from_chars(m_gl.version.data(), m_gl.version.data() + m_gl.version.size(), m_glVersionNumber,
-                    std::chars_format::fixed);
+    {
+        const std::lock_guard<std::mutex> lock(m_glVersionLock);
+        m_glVersionNumber = VersionNumber(m_gl.version);
+        m_glVersionRead = true;
+    }
     m_collected = 1;
 
     const CMachineID machine(m_machineRoot);

@@ -10,7 +10,9 @@
 
 #include "CoreObject.h"
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -51,8 +53,14 @@ public:
     // Writes folder + "QzSystem.log" (folder with or without its final separator,
     // "\" or "/"), replacing the file of the last run. False when it cannot be written.
     bool WriteLog(const std::string& folder) const;
-    // The number at the start of the OpenGL version text; 0 until collected.
+    // The number at the start of the OpenGL version text; 0 until collected
+    // or read.
     double GetGLVersion() const { return m_glVersionNumber; }
+    // The version number, read through the reader from the context current
+    // on the calling thread when no context has given it yet: every context
+    // asks before its first texture, which may come before the first frame
+    // collects the rest. Safe from several threads.
+    double ReadGLVersion();
 
 private:
     std::string LogText() const;
@@ -62,7 +70,10 @@ private:
     SAppFolderTexts m_folders;
 
     SGLStrings m_gl;
-    double m_glVersionNumber = 0;
+    // Written once by whichever thread reads it first, read by all.
+    std::atomic<double> m_glVersionNumber = 0;
+    std::atomic<bool> m_glVersionRead = false;
+    std::mutex m_glVersionLock;
     std::string m_processorCores, m_logicalProcessors, m_processorName, m_memoryCapacity;
     std::string m_osVersion, m_osName;
     std::string m_videoMemory, m_videoCaption, m_horizontalResolution, m_verticalResolution, m_driverVersion;

@@ -64,6 +64,8 @@ CMovingMapCtrl::CMovingMapCtrl(CRegistryProfile& profile) : m_profile(profile)
     m_showRawData = profile.GetProfileInt(kSection, kShowRawDataEntry, 0) != 0;
     m_lastKnownPosition = CChartPoint(ParseReal(profile.GetProfileString(kSection, kLatitudeEntry, "45")),
                                       ParseReal(profile.GetProfileString(kSection, kLongitudeEntry, "-110")));
+    m_positionKnown = !profile.GetProfileString(kSection, kLatitudeEntry, "").empty()
+                      && !profile.GetProfileString(kSection, kLongitudeEntry, "").empty();
     m_lastKnownMagVarDeg = ParseReal(profile.GetProfileString(kSection, kMagVarEntry, "0"));
 }
 
@@ -255,9 +257,19 @@ CChartPoint CMovingMapCtrl::GetPosition()
     const auto receiver = GetFixedReceiver();
     const CChartPoint position = receiver ? receiver->GetPosition() : CChartPoint();
     std::lock_guard lock(m_mutex);
-    if (receiver)
+    if (receiver) {
         m_lastKnownPosition = position;
+        m_positionKnown = true;
+    }
     return m_lastKnownPosition;
+}
+
+bool CMovingMapCtrl::IsPositionKnown() const
+{
+    if (HasValidFix())
+        return true;
+    std::lock_guard lock(m_mutex);
+    return m_positionKnown;
 }
 
 CCourse CMovingMapCtrl::GetCourse() const

@@ -96,6 +96,9 @@ public:
     // The receiver's position while it has a fix (which also becomes the
     // last known position), else the last known position.
     CChartPoint GetPosition();
+    // True once a position is known: a fix this run, or one kept from an
+    // earlier run. Before that the last known position is a default place.
+    bool IsPositionKnown() const;
     // While there is a fix: the receiver's course with the variation of the
     // aircraft's place, or, while no airport list can tell it, the last known
     // variation (set by SetMagVar); GetReceiverCourse keeps the receiver's own.
@@ -160,6 +163,7 @@ private:
     bool m_showSatView = false;
     bool m_showRawData = false;
     CChartPoint m_lastKnownPosition;
+    bool m_positionKnown = false;
     double m_lastKnownMagVarDeg = 0;
     struct SSimulationProgress {
         std::time_t flownSec;

@@ -252,15 +252,16 @@ void CBuildImageNavInfo::DrawLatLngLines()
         }
     };
 
-    // Only the western hemisphere north of the equator is gridded.
-    for (int i = 0;; ++i) {
-        const double m = -180 + i * spacing;
-        if (m >= 0)
-            break;
-        if (m < view.GetWest() || m > view.GetEast())
-            continue;
-        addLine(CChartPoint(0, m), CChartPoint(90, m), true, "Longitude " + CChartPoint(0, m).FormatLongitude(0), 0,
-                90, true);
+    // North of the equator, every longitude the view holds is gridded, on
+    // the spacing's meridians counted from 180 degrees. The view's longitudes
+    // run on past the date line (a view of the far east of the world lies
+    // west of -180); a meridian is named by its longitude within a turn.
+    const long firstMeridian = static_cast<long>(std::ceil((view.GetWest() + 180) / spacing));
+    const long lastMeridian = static_cast<long>(std::floor((view.GetEast() + 180) / spacing));
+    for (long k = firstMeridian; k <= lastMeridian; ++k) {
+        const double m = -180 + static_cast<double>(k) * spacing;
+        const CChartPoint named = WithinHalfATurnOf(CChartPoint(0, m), 0);
+        addLine(CChartPoint(0, m), CChartPoint(90, m), true, "Longitude " + named.FormatLongitude(0), 0, 90, true);
     }
     for (int i = 0;; ++i) {
         const double t = i * spacing;
@@ -268,14 +269,16 @@ void CBuildImageNavInfo::DrawLatLngLines()
             break;
         if (t < view.GetSouth() || t > view.GetNorth())
             continue;
-        // The line's ends within the view: a half-world line ends a turn
-        // away from a view beside the date line and would run the other way.
-        const double west = std::max(-180.0, view.GetWest());
-        const double east = std::min(0.0, view.GetEast());
+        // The line's ends within the view, which holds less than a turn: a
+        // line round the world would end where it starts.
+        const double west = view.GetWest();
+        const double east = view.GetEast();
         if (west >= east)
             continue;
+        // Ticks on the meridians' spacing, from the one at or west of the view.
+        const double firstTick = -180 + std::floor((west + 180) / spacing) * spacing;
         addLine(CChartPoint(t, west), CChartPoint(t, east), false, "Latitude " + CChartPoint(t, -180).FormatLatitude(0),
-                -180, 0, false);
+                firstTick, east, false);
     }
 
     EndLinePass(kLineBlendPercent);

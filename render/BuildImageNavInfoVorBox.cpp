@@ -6,18 +6,20 @@
 #include "GDImage.h"
 #include "RgbColours.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
 constexpr int kBoxKey = 0xFAFAFF;
+// The box's width for a name that fits it; a longer name widens the box.
 constexpr int kBoxWidth = 130;
 constexpr int kBoxHeight = 40;
 constexpr int kNameSize = 16;
 // The name keeps clear of the border and its cut corners, glyphs that
 // reach past their advance included.
-constexpr int kNameRoomPx = kBoxWidth - 2 * 4;
+constexpr int kNameMarginPx = 4;
 
 // International Morse code of the letters A to Z.
 constexpr const char* kMorseLetters[26] = {
@@ -31,19 +33,6 @@ std::string FrequencyText(double frequencyMHz)
     const double tenths = frequencyMHz * 10;
     std::snprintf(text, sizeof text, tenths == std::floor(tenths) ? "%.1f" : "%.2f", frequencyMHz);
     return text;
-}
-
-// A name too wide for the box keeps its beginning and ends in "...": the
-// VOR's tip on the map gives it whole.
-std::string FittedName(CGDImage& box, const std::string& name)
-{
-    if (box.GetTextExtent(name, kNameSize, false).cx <= kNameRoomPx)
-        return name;
-    std::string shown = name;
-    while (!shown.empty()
-           && (shown.back() == ' ' || box.GetTextExtent(shown + "...", kNameSize, false).cx > kNameRoomPx))
-        shown.pop_back();
-    return shown + "...";
 }
 
 } // namespace
@@ -62,15 +51,16 @@ void CBuildImageNavInfo::DrawMorseDash(CGDImage& picture, SImagePoint& pen)
 
 CGDImage* CBuildImageNavInfo::MakeVorBox(const std::string& name, const std::string& ident, double frequencyMHz)
 {
-    auto* box = new CGDImage(kBoxWidth, kBoxHeight);
+    // The name is shown whole: a long one widens the box.
+    CGDImage measure(1, 1);
+    const SImageSize nameSize = measure.GetTextExtent(name, kNameSize, false);
+    const int width = std::max(kBoxWidth, nameSize.cx + 2 * kNameMarginPx);
+    auto* box = new CGDImage(width, kBoxHeight);
     box->FillAll(kBoxKey);
     box->SetTransparentColor(kBoxKey);
     // White inside the border, so the black text reads over any background.
-    box->DrawFrame({0, 0, kBoxWidth, kBoxHeight}, 3, kBlack, true, kWhite);
-
-    const std::string shown = FittedName(*box, name);
-    const SImageSize nameSize = box->GetTextExtent(shown, kNameSize, false);
-    box->DrawText(shown, {kBoxWidth / 2 - nameSize.cx / 2, 2}, kBlack, kNameSize, false, -1);
+    box->DrawFrame({0, 0, width, kBoxHeight}, 3, kBlack, true, kWhite);
+    box->DrawText(name, {width / 2 - nameSize.cx / 2, 2}, kBlack, kNameSize, false, -1);
     if (frequencyMHz != 0)
         box->DrawText(FrequencyText(frequencyMHz), {3, 23}, kBlack, 12, false, -1);
     box->DrawText(ident, {50, 23}, kBlack, 12, false, -1);

@@ -35,30 +35,39 @@ std::unique_ptr<CGDImage> ClearImage(int width, int height)
     return image;
 }
 
-// Grows north, south, east and west to hold the shape's points.
-void GrowBounds(const CTFRShapeObject& shape, double& north, double& south, double& east, double& west)
+// Grows north, south, east and west to hold the shape's points, each
+// longitude taken within half a turn of the reference: a shape across the
+// date line is bounded the short way round, not round the world.
+void GrowBounds(const CTFRShapeObject& shape, double reference, double& north, double& south, double& east,
+                double& west)
 {
     for (int p = 0; p < shape.GetPointCount(); ++p) {
-        const CChartPoint* point = shape.GetPoint(p);
-        north = std::max(north, point->GetLatitude());
-        south = std::min(south, point->GetLatitude());
-        east = std::max(east, point->GetLongitude());
-        west = std::min(west, point->GetLongitude());
+        const CChartPoint point = WithinHalfATurnOf(*shape.GetPoint(p), reference);
+        north = std::max(north, point.GetLatitude());
+        south = std::min(south, point.GetLatitude());
+        east = std::max(east, point.GetLongitude());
+        west = std::min(west, point.GetLongitude());
     }
 }
 
-// The restriction's latitude/longitude box; false when it spans no area or
-// leaves the globe.
+// The restriction's latitude/longitude box, about its first point; false
+// when it spans no area or leaves the globe.
 bool TFRBox(const CTFRObject& tfr, CChartRect& box)
 {
     double north = -90;
     double south = 90;
-    double east = -180;
-    double west = 180;
+    double east = -1e9;
+    double west = 1e9;
+    double reference = 0;
     for (int s = 0; s < tfr.GetShapeCount(); ++s)
-        GrowBounds(*tfr.GetShape(s), north, south, east, west);
+        if (tfr.GetShape(s)->GetPointCount() > 0) {
+            reference = tfr.GetShape(s)->GetPoint(0)->GetLongitude();
+            break;
+        }
+    for (int s = 0; s < tfr.GetShapeCount(); ++s)
+        GrowBounds(*tfr.GetShape(s), reference, north, south, east, west);
     box = CChartRect(west, east, north, south);
-    return north != south && east != west && north <= 90 && south >= -90 && east <= 180 && west >= -180;
+    return north != south && east != west && north <= 90 && south >= -90 && east - west < 360;
 }
 
 void ClearRect(CGDImage& image, const SImageRect& box)
@@ -128,13 +137,13 @@ void CBuildTFRLayer::WithList(const std::function<void()>& pass)
     m_pList = nullptr;
 }
 
-void CBuildTFRLayer::AddShape(const CTFRShapeObject& shape, const CChartCoordObject& coords, POINT offset,
-                              SGroup& group, CTFRBoundaryImage* mask) const
+void CBuildTFRLayer::AddShape(const CTFRShapeObject& shape, const CChartCoordObject& coords,
+                              double referenceLongitude, POINT offset, SGroup& group, CTFRBoundaryImage* mask) const
 {
     std::vector<SImagePoint> pixels;
     pixels.reserve(shape.GetPointCount());
     for (int p = 0; p < shape.GetPointCount(); ++p) {
-        const CChartPoint& point = *shape.GetPoint(p);
+        const CChartPoint point = WithinHalfATurnOf(*shape.GetPoint(p), referenceLongitude);
         const POINT pixel = coords.PointToPixel(point);
         pixels.push_back({pixel.x + offset.x, pixel.y + offset.y});
         group.labelLatitude = std::max(group.labelLatitude, point.GetLatitude());
@@ -204,7 +213,7 @@ void CBuildTFRLayer::RenderTFRImages()
             if (group.drawn && shape.GetCode() == "C" && !shape.GetCutOut())
                 FlushImageGroup(*raster, group);
             if (shape.GetPointCount() > 0)
-                AddShape(shape, m_tfrCoords, POINT{1, 1}, group, m_pAreaMask.get());
+                AddShape(shape, m_tfrCoords, box.GetCenter().GetLongitude(), POINT{1, 1}, group, m_pAreaMask.get());
         }
         if (!group.drawn)
             continue;
@@ -256,19 +265,18 @@ void CBuildTFRLayer::DrawTipAreas(const CGDImage& image)
                 FlushTipGroup(*tfr, i, group);
             if (shape.GetPointCount() == 0)
                 continue;
-            double north = -90;
-            double south = 90;
-            double east = -180;
-            double west = 180;
-            GrowBounds(shape, north, south, east, west);
             // Only a shape near the view counts: no band for one reaching
             // more than a degree beyond it. Across the date line it is met
             // in the view's turn of longitudes.
-            const CChartRect near =
-                WithinHalfATurnOf(CChartRect(west, east, north, south), view.GetCenter().GetLongitude());
-            if (north <= view.GetNorth() + 1 && south >= view.GetSouth() - 1 && near.GetEast() <= view.GetEast() + 1
-                && near.GetWest() >= view.GetWest() - 1)
-                AddShape(shape, coords, POINT{0, 0}, group, m_pMapMask.get());
+            const double middle = view.GetCenter().GetLongitude();
+            double north = -90;
+            double south = 90;
+            double east = -1e9;
+            double west = 1e9;
+            GrowBounds(shape, middle, north, south, east, west);
+            if (north <= view.GetNorth() + 1 && south >= view.GetSouth() - 1 && east <= view.GetEast() + 1
+                && west >= view.GetWest() - 1)
+                AddShape(shape, coords, middle, POINT{0, 0}, group, m_pMapMask.get());
         }
         if (group.drawn)
             FlushTipGroup(*tfr, i, group);

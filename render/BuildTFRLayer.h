@@ -51,9 +51,10 @@ public:
 private:
     struct SGroup;
 
-    // Projects a shape into the group and, given a mask, fills it there.
-    void AddShape(const CTFRShapeObject& shape, const CChartCoordObject& coords, POINT offset, SGroup& group,
-                  CTFRBoundaryImage* mask) const;
+    // Projects a shape, its longitudes within half a turn of the reference,
+    // into the group and, given a mask, fills it there.
+    void AddShape(const CTFRShapeObject& shape, const CChartCoordObject& coords, double referenceLongitude,
+                  POINT offset, SGroup& group, CTFRBoundaryImage* mask) const;
     // The group box grown by 3 pixels and kept 1 pixel off the image's edges.
     static SImageRect GrownBox(const SGroup& group, int width, int height);
     void FlushImageGroup(CGDImage& raster, SGroup& group);

@@ -22,6 +22,11 @@ public:
     // Said where the warnings would need an altitude the GPS does not give:
     // coloured from 0 ft they would paint every hill red.
     static constexpr const char* kNoAltitudeText = "NO GPS ALTITUDE: NO TERRAIN WARNINGS";
+    // The colour of ground whose terrain is not known, never left clear; and
+    // what the map says of it while its tiles load or where there is no data.
+    static constexpr int kUnknownColor = 0xFF00FF;
+    static constexpr const char* kLoadingText = "TERRAIN LOADING (MAGENTA)";
+    static constexpr const char* kNoDataText = "NO TERRAIN DATA (MAGENTA)";
 
     explicit CBuildTawsLayer(CTerrainTilesList* terrain);
     ~CBuildTawsLayer() override;

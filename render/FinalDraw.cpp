@@ -57,6 +57,7 @@ void CFinalDraw::DeleteItems()
     m_pXMWeather.reset();
     m_pDuatsWeather.reset();
     m_pLayerContext.reset();
+    m_pUnknownTerrain.reset();
 }
 
 void CFinalDraw::CreateContext(int width, int height, bool square)
@@ -246,6 +247,9 @@ void CFinalDraw::DrawScreenOverlays(const SFrame& frame)
         DrawBackgroundNotice(CSatLayer::kUnavailableText);
     if (m_tawsWithoutAltitude)
         DrawBackgroundNotice(CBuildTawsLayer::kNoAltitudeText);
+    // Below the others: the unknown ground's colour is told beside it.
+    if (m_tawsLoading || m_tawsNoData)
+        DrawBackgroundNotice(m_tawsLoading ? CBuildTawsLayer::kLoadingText : CBuildTawsLayer::kNoDataText, 1);
     m_pInstruments->DrawInstruments(*this, frame.builder, frame.origin, frame.angleDeg, frame.route);
     // What the pilot drags lies over the instruments.
     const CDisplayMapPrefs& settings = frame.settings;

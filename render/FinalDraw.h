@@ -26,6 +26,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -146,6 +148,14 @@ public:
     // terrain is unavailable rather than show the ground as clear.
     void SetTerrainUnavailable(bool unavailable) { m_terrainUnavailable = unavailable; }
     bool IsTerrainUnavailable() const { return m_terrainUnavailable; }
+    // The TAWS tile cells a build found no terrain for (ground outside the
+    // data); a TAWS build forgets them as it starts. Frames tell these from
+    // cells whose tiles are still to come.
+    void NoteTawsCellWithoutData(int level, int column, int row) { m_tawsCellsWithoutData.insert({level, column, row}); }
+    void ForgetTawsCellsWithoutData() { m_tawsCellsWithoutData.clear(); }
+    // The last frame drew ground of unknown terrain: still loading / without data.
+    bool IsTawsGroundLoading() const { return m_tawsLoading; }
+    bool IsTawsGroundWithoutData() const { return m_tawsNoData; }
     // Set by a satellite build that found no imagery for the view: frames say
     // so rather than leave the pilot a black map.
     void SetSatelliteUnavailable(bool unavailable) { m_satelliteUnavailable = unavailable; }
@@ -217,12 +227,16 @@ private:
 
     // The passes, in the order a frame runs them.
     void DrawBackgroundTiles(const SFrame& frame);
+    // On the terrain warning map, the view's ground that no TAWS tile covers
+    // (not loaded yet, or without terrain data) in the no-data colour:
+    // left black it would read as ground without a hazard.
+    void DrawUnknownTerrain(const SFrame& frame);
     // The TAWS tiles recoloured for the aircraft's altitude; without one
     // (no GPS, no fix, a fix without height) they drop their colours, which
     // at 0 m would paint every hill red, and the frame says why.
     void UpdateTawsTiles(std::optional<int> altitudeMetres);
-    // A red line of text in the frame's top-left corner.
-    void DrawBackgroundNotice(const char* text);
+    // A red line of text in the frame's top-left corner; line 1 under it.
+    void DrawBackgroundNotice(const char* text, int line = 0);
     // What is fixed to the window over the map: notices, instruments and
     // the outlines the pilot drags.
     void DrawScreenOverlays(const SFrame& frame);
@@ -323,6 +337,11 @@ private:
     bool m_terrainUnavailable = false;
     bool m_satelliteUnavailable = false;
     bool m_tawsWithoutAltitude = false;
+    // The last unknown-terrain pass drew cells still loading / without data.
+    bool m_tawsLoading = false;
+    bool m_tawsNoData = false;
+    std::set<std::tuple<int, int, int>> m_tawsCellsWithoutData;
+    std::unique_ptr<CGLTexture> m_pUnknownTerrain;
     std::vector<int> m_runways;
     std::unique_ptr<COGLImage> m_pAircraftIcon;
     std::unique_ptr<COGLImage> m_pPlateMarker;

@@ -65,8 +65,12 @@ CBaseLayerCache::Key CFinalDraw::BaseLayerKey(const SFrame& frame)
     words.Add(GetXScale());
     words.Add(GetYScale());
     words.Add(POINT{GetViewportX(), GetViewportY()});
-    // The driver's version picks the tiles' filters; it is learnt once frames run.
-    words.Add(g_pSystemLog ? g_pSystemLog->GetGLVersion() : 0.0);
+    // The driver's version picks the tiles' filters: read by the first context
+    // that asks, once, and the same for every thread after.
+    words.Add(g_pSystemLog ? g_pSystemLog->ReadGLVersion() : 0.0);
+    // The cells without terrain data are drawn unknown as the others are.
+    words.Add(static_cast<std::int64_t>(m_tawsCellsWithoutData.size()));
+    words.Add(m_terrainUnavailable);
     // A tile's texture is made by its pass on the first frame that draws
     // it, and a TAWS tile's is loaded again as the aircraft climbs.
     for (CTextureTileList* tiles : {static_cast<CTextureTileList*>(&GetBackgroundTiles()), &GetChartTiles(),

@@ -8,6 +8,7 @@
 #include "AirwaysGL.h"
 #include "AllPrefs.h"
 #include "BuildImageBase.h"
+#include "BuildTawsLayer.h"
 #include "ChartCoordObject.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
@@ -22,6 +23,7 @@
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
 #include "NavListGlobals.h"
+#include "OGLBackgroundLayer.h"
 #include "OGLImage.h"
 #include "OpenGLColor.h"
 #include "OpenGLTextItem.h"
@@ -43,6 +45,7 @@
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,10 +167,60 @@ void CFinalDraw::UpdateTawsTiles(std::optional<int> altitudeMetres)
     }
 }
 
-void CFinalDraw::DrawBackgroundNotice(const char* text)
+void CFinalDraw::DrawBackgroundNotice(const char* text, int line)
 {
     constexpr POINT kNoticeCorner{10, 10};
-    DrawTextRotated(kNoticeCorner, text, 0, 12, 0xFF0000, kWhite);
+    constexpr int kNoticeLinePx = 20;
+    DrawTextRotated({kNoticeCorner.x, kNoticeCorner.y + line * kNoticeLinePx}, text, 0, 12, 0xFF0000, kWhite);
+}
+
+void CFinalDraw::DrawUnknownTerrain(const SFrame& frame)
+{
+    m_tawsLoading = false;
+    m_tawsNoData = false;
+    const CBuildImageBase& builder = frame.builder;
+    if (builder.GetBackgroundKind() != COGLBackgroundLayer::kTawsKind)
+        return;
+    const int level = COGLBackgroundLayer::TawsLevel(builder.GetZoomLevel());
+    std::set<std::pair<int, int>> covered;
+    CTextureTileList& tiles = GetTawsTiles();
+    for (int i = 0; i < tiles.GetSize(); ++i)
+        if (tiles.TileAt(i)->GetLevel() == level)
+            covered.insert({tiles.TileAt(i)->GetColumn(), tiles.TileAt(i)->GetRow()});
+    // The window's part of the picture (turned, the square the turned window
+    // stays within): only cells in it are told of. Cells a window's size
+    // around it are drawn too, for the copy a drag moves.
+    const double halfDiagonal = std::hypot(frame.pictureSize.cx, frame.pictureSize.cy) / 2;
+    const double halfWidth = frame.angleDeg == 0 ? frame.pictureSize.cx / 2.0 : halfDiagonal;
+    const double halfHeight = frame.angleDeg == 0 ? frame.pictureSize.cy / 2.0 : halfDiagonal;
+    const double middleX = frame.pictureSize.cx / 2.0;
+    const double middleY = frame.pictureSize.cy / 2.0;
+    const double around = std::max(frame.pictureSize.cx, frame.pictureSize.cy);
+    COGLBackgroundLayer::ForEachTawsCell(builder.GetViewChartRect(), level,
+                                         [&](int column, int row, const CChartPoint* corners) {
+        if (covered.count({column, row}))
+            return;
+        const POINT ends[4] = {Project(frame, corners[0]), Project(frame, corners[1]), Project(frame, corners[2]),
+                               Project(frame, corners[3])};
+        const auto [left, right] = std::minmax({ends[0].x, ends[1].x, ends[2].x, ends[3].x});
+        const auto [top, bottom] = std::minmax({ends[0].y, ends[1].y, ends[2].y, ends[3].y});
+        const auto within = [&](double margin) {
+            return right >= middleX - halfWidth - margin && left <= middleX + halfWidth + margin
+                   && bottom >= middleY - halfHeight - margin && top <= middleY + halfHeight + margin;
+        };
+        if (!within(around))
+            return;
+        const bool noData = m_terrainUnavailable || m_tawsCellsWithoutData.count({level, column, row}) > 0;
+        if (within(0))
+            (noData ? m_tawsNoData : m_tawsLoading) = true;
+        if (!m_pUnknownTerrain) {
+            CGDImage colour(2, 2);
+            colour.FillAll(CBuildTawsLayer::kUnknownColor);
+            m_pUnknownTerrain = std::make_unique<CGLTexture>();
+            m_pUnknownTerrain->LoadFromImage(colour, CTextureTawsTile::kOpacity, false);
+        }
+        DrawTextureQuad(*m_pUnknownTerrain, ends[0], ends[1], ends[2], ends[3]);
+    });
 }
 
 void CFinalDraw::DrawBackgroundTiles(const SFrame& frame)
@@ -189,6 +242,7 @@ void CFinalDraw::DrawBackgroundTiles(const SFrame& frame)
                             Project(frame, tile->GetSouthWest()), Project(frame, tile->GetSouthEast()));
         }
     }
+    DrawUnknownTerrain(frame);
 }
 
 void CFinalDraw::DrawGridLines(const SFrame& frame)

@@ -24,7 +24,7 @@ namespace {
 constexpr int kTerrainKind = 1;
 constexpr int kLightKind = 2;
 constexpr int kBrownKind = 3;
-constexpr int kTawsKind = 5;
+constexpr int kTawsKind = COGLBackgroundLayer::kTawsKind;
 constexpr int kSatelliteKind = 13;
 // The key of the "G" tiles drawn over terrain detail, whose paper colour is
 // clear: kept apart from the opaque "G" tiles of the light background, so
@@ -291,6 +291,8 @@ void COGLBackgroundLayer::BuildTawsTiles(CBuildImageBase& builder)
     CFinalDraw* renderer = builder.GetRenderer();
     if (!renderer)
         return;
+    // The cells found without terrain are found again by this build.
+    Locked(*renderer, [&] { renderer->ForgetTawsCellsWithoutData(); });
     const int level = TawsLevel(builder.GetZoomLevel());
     const bool available = g_pTerrainTiles && g_pTerrainTiles->HasTerrain(level);
     Locked(*renderer, [&] {
@@ -310,8 +312,10 @@ void COGLBackgroundLayer::BuildTawsTiles(CBuildImageBase& builder)
                                       return;
                                   const CSingleLock fileLock = terrain->ScopedLock();
                                   const CGDImage* elevations = terrain->GetTileImage(column, row, true);
-                                  if (!elevations)
+                                  if (!elevations) {
+                                      renderer->NoteTawsCellWithoutData(level, column, row);
                                       return;
+                                  }
                                   auto* tile = new CTextureTawsTile;
                                   tile->SetImage(*elevations, corners[0], corners[1], corners[2], corners[3]);
                                   tile->SetKeys(level, nullptr, kTawsKind, column, row, -1);
@@ -320,6 +324,19 @@ void COGLBackgroundLayer::BuildTawsTiles(CBuildImageBase& builder)
         });
     } catch (const CFileException&) {
     }
+}
+
+void COGLBackgroundLayer::ForEachTawsCell(const CChartRect& view, int level, const CellVisit& visit)
+{
+    int width = 0;
+    int height = 0;
+    CTerrainTilesList::GetLevelSize(level, width, height);
+    if (width <= 0)
+        return;
+    // The grid of the level's file, as the terrain list maps it.
+    const CChartCoordObject mapping(CChartRect(-180, 180, 90, -90), RECT{0, 0, width, height});
+    const int size = CTerrainTilesList::kTileSize;
+    ForEachTileInView(mapping, view, size, size, width / size, height / size, visit);
 }
 
 bool COGLBackgroundLayer::BuildSatelliteTiles(CBuildImageBase& builder)

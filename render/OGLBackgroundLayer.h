@@ -11,16 +11,27 @@
 
 #include "CoreObject.h"
 
+#include <functional>
 #include <string>
 
 class CBuildImageBase;
 class CChartCoordObject;
+class CChartPoint;
+class CChartRect;
 class CFinalDraw;
 class CMapTiles;
 class CRasterChart;
 
 class COGLBackgroundLayer : public CCoreObject {
 public:
+    // The background kind of the terrain warning map.
+    static constexpr int kTawsKind = 5;
+    // Visits the cells of the terrain level's TAWS tile grid that the view
+    // touches: column, row and corners (north-west, north-east, south-west,
+    // south-east). Nothing for a level outside the terrain's.
+    using CellVisit = std::function<void(int column, int row, const CChartPoint* corners)>;
+    static void ForEachTawsCell(const CChartRect& view, int level, const CellVisit& visit);
+
     // The passes of the builder's background kind.
     void Build(CBuildImageBase& builder);
     // False when neither relief nor a background picture covers any of the

@@ -24,10 +24,11 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr int kMaxArcPoints = 360;
 
 // Clamp-to-edge and linear magnification came with OpenGL 1.2; older
-// drivers get clamp and nearest. Unknown counts as old.
+// drivers get clamp and nearest. Unknown counts as old. A texture is set up
+// with a context current, which gives the version when no frame has yet.
 bool HasOpenGL12()
 {
-    return g_pSystemLog && g_pSystemLog->GetGLVersion() >= 1.2;
+    return g_pSystemLog && g_pSystemLog->ReadGLVersion() >= 1.2;
 }
 
 } // namespace

@@ -130,7 +130,9 @@ void CProfileImage::DrawProfile(int width, int height, const CEntireRouteList& t
         m_pRoute->Clear();
     m_pRoute = std::make_unique<CEntireRouteList>(RouteCopyProfile(), nullptr);
     m_pRoute->CopyFrom(trip);
-    const bool gpsActive = m_pGps && m_pGps->IsDeviceActive();
+    // Before any fix, of this run or an earlier one, the last known place
+    // is a default far away: the route would run through it.
+    const bool gpsActive = m_pGps && m_pGps->IsDeviceActive() && m_pGps->IsPositionKnown();
     if (gpsActive)
         InsertPresentPosition();
     Rebuild();

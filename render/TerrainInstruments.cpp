@@ -8,6 +8,7 @@
 #include "InstrumentTapeOfLength.h"
 #include "TerrainManager.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kTapeAlpha = 192;
 constexpr int kEdgeGap = 5;
 constexpr int kBottomGap = 10;
+// A side tape shorter than this shows too few marks to read.
+constexpr int kShortestSideTape = 100;
 
 } // namespace
 
@@ -25,13 +28,25 @@ void CTerrainManager::DrawInstruments()
     const int tall = m_viewHeight / 3 * 2;
     CGDImage* compass = TapeOfLength(m_pCompassTape, across, kCompassThickness)
                             .DrawTape(static_cast<int>(fix.magneticCourse));
-    CGDImage* speed = TapeOfLength(m_pSpeedTape, tall, kSideTapeThickness).DrawTape(fix.knots);
+    // The speed tape stands at the left middle, under the inset map: where
+    // the view is too low for both it keeps to the room between the course
+    // tape and the inset, top-aligned under the inset. A view too low for a
+    // readable tape there keeps the tape whole.
+    int speedLength = tall;
+    int speedBottom = m_viewHeight / 2 - tall / 2;
+    const int roomTop = InsetLowerEdge() - kEdgeGap;
+    const int roomBottom = kBottomGap + kCompassThickness + kEdgeGap;
+    if (speedBottom + speedLength > roomTop && roomTop - roomBottom >= kShortestSideTape) {
+        speedLength = std::min(tall, roomTop - roomBottom);
+        speedBottom = roomTop - speedLength;
+    }
+    CGDImage* speed = TapeOfLength(m_pSpeedTape, speedLength, kSideTapeThickness).DrawTape(fix.knots);
     CGDImage* altitude =
         TapeOfLength(m_pAltitudeTape, tall, kSideTapeThickness).DrawTape(static_cast<int>(fix.altitudeFeet));
     if (compass)
         DrawOverlayImage(*compass, {m_viewWidth / 2 - compass->GetWidth() / 2, kBottomGap}, kTapeAlpha);
     if (speed)
-        DrawOverlayImage(*speed, {kEdgeGap, m_viewHeight / 2 - speed->GetHeight() / 2}, kTapeAlpha);
+        DrawOverlayImage(*speed, {kEdgeGap, speedBottom}, kTapeAlpha);
     if (altitude)
         DrawOverlayImage(*altitude,
                          {m_viewWidth - kEdgeGap - altitude->GetWidth(), m_viewHeight / 2 - altitude->GetHeight() / 2},

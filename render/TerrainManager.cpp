@@ -349,7 +349,7 @@ void CTerrainManager::Draw(int width, int height)
         BuildMesh();
         pixel = EyePatchPixel(eye.position);
     }
-    const POINT world = m_worldMapping.PointToPixel(eye.position);
+    const POINT world = WorldXZ(eye.position);
     // The drawn ground joins the heights of the grid's corners, which stand
     // higher than the eye's own sample where it lies in a valley between
     // them: an eye above the sample alone would sit under the mesh and see

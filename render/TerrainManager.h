@@ -94,6 +94,9 @@ public:
     void DrawObstructions();
     // The overview inset of the draped picture around the eye's patch pixel.
     void DrawThumbnail(POINT eyePixel);
+    // The height in window pixels (origin bottom-left) of the inset's lower
+    // edge; the view's height when no inset is drawn.
+    int InsetLowerEdge() const;
     // A caution notice at the top of the view, where the pilot looks first.
     // A notice at the top of the view, below the notices drawn before it in
     // the frame.
@@ -157,7 +160,10 @@ private:
     void MakeTextureImage(const SFix& fix);
     // Diagonal hatching over the patch's modelled ground; false when it has none.
     bool HatchModelledGround(CGDImage& picture) const;
-    POINT EyePatchPixel(const CChartPoint& eye) const { return m_patchMapping.PointToPixel(eye); }
+    POINT EyePatchPixel(const CChartPoint& eye) const { return m_patchMapping.PointToPixel(NearPatch(eye)); }
+    // The place with its longitude within half a turn of the patch's middle:
+    // by the date line the places beyond it are met on the patch's side.
+    CChartPoint NearPatch(const CChartPoint& point) const;
     // World x and z of a place (z grows northward).
     POINT WorldXZ(const CChartPoint& point) const;
     // Feet to world units.

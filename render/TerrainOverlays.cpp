@@ -85,9 +85,14 @@ double Metres(double feet)
 
 } // namespace
 
+CChartPoint CTerrainManager::NearPatch(const CChartPoint& point) const
+{
+    return WithinHalfATurnOf(point, m_patchArea.GetCenter().GetLongitude());
+}
+
 POINT CTerrainManager::WorldXZ(const CChartPoint& point) const
 {
-    const POINT pixel = m_worldMapping.PointToPixel(point);
+    const POINT pixel = m_worldMapping.PointToPixel(NearPatch(point));
     return {pixel.x, static_cast<int>(m_extent.z) - pixel.y};
 }
 
@@ -126,7 +131,7 @@ void CTerrainManager::DrawRoute()
         for (int j = 0; j < leg->GetSize(); ++j) {
             const CChartPoint& here = leg->GetPointAt(j)->GetPosition();
             const POINT world = WorldXZ(here);
-            const POINT pixel = m_patchMapping.PointToPixel(here);
+            const POINT pixel = EyePatchPixel(here);
             if (j > 0 && m_pSettings->GetShowBoxes() == 1) {
                 const CChartPoint& previous = leg->GetPointAt(j - 1)->GetPosition();
                 const int length = static_cast<int>(GreatCircleDistanceNm(previous, here));
@@ -213,11 +218,14 @@ void CTerrainManager::DrawAirspaceVolume(const std::vector<CChartPoint>& boundar
 
 namespace {
 
-// Whether the record's box overlaps the area.
+// Whether the record's box overlaps the area, met on the area's side of the
+// date line.
 bool Overlaps(const SAirspaceRecord& record, const CChartRect& area)
 {
-    return !(area.GetWest() > record.east || area.GetEast() < record.west || area.GetSouth() > record.north
-             || area.GetNorth() < record.south);
+    const CChartRect box = WithinHalfATurnOf(CChartRect(record.west, record.east, record.north, record.south),
+                                             area.GetCenter().GetLongitude());
+    return !(area.GetWest() > box.GetEast() || area.GetEast() < box.GetWest() || area.GetSouth() > box.GetNorth()
+             || area.GetNorth() < box.GetSouth());
 }
 
 } // namespace
@@ -279,8 +287,8 @@ void CTerrainManager::DrawObstructions()
         const CChartPoint p = list->GetPosition();
         if (p.GetLatitude() > area.GetNorth() + kObstacleMarginDeg)
             break;
-        if (p.GetLongitude() < area.GetWest() - kObstacleMarginDeg
-            || p.GetLongitude() > area.GetEast() + kObstacleMarginDeg)
+        const double longitude = NearPatch(p).GetLongitude();
+        if (longitude < area.GetWest() - kObstacleMarginDeg || longitude > area.GetEast() + kObstacleMarginDeg)
             continue;
         const double height = FeetToWorld(list->GetHeightValue());
         const POINT at = WorldXZ(p);
@@ -328,7 +336,14 @@ void CTerrainManager::DrawThumbnail(POINT eye)
         arrow.RotateByAngle(static_cast<int>(m_pSettings->GetAngle() * 100), false, kArrowKey);
         inset.MergeImage(arrow, 75, kInsetSize / 2 - arrow.GetWidth() / 2, kInsetSize / 2 - arrow.GetHeight() / 2);
     }
-    DrawOverlayImage(inset, {kInsetMargin, m_viewHeight - kInsetSize - kInsetMargin}, kInsetAlpha);
+    DrawOverlayImage(inset, {kInsetMargin, InsetLowerEdge()}, kInsetAlpha);
+}
+
+int CTerrainManager::InsetLowerEdge() const
+{
+    if (m_pSettings->GetThumbNail() != 1 || !m_pTextureImage)
+        return m_viewHeight;
+    return m_viewHeight - kInsetSize - kInsetMargin;
 }
 
 void CTerrainManager::DrawNotice(const char* text)

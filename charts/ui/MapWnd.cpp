@@ -502,6 +502,8 @@ int CMapWnd::OnAppNotify(int code, void* data)
         break;
     case NOTIFY_CHART_ZOOM:
         SetZoomLevel(static_cast<int>(reinterpret_cast<std::intptr_t>(data)) + 1, true, true);
+        // The pilot's choice, kept for the next start as a zoom step's is.
+        SaveZoomLevel();
         break;
     case NOTIFY_WINDS_REPLACED:
     case NOTIFY_METARS_REPLACED:

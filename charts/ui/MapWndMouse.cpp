@@ -76,6 +76,17 @@ void CMapWnd::enterEvent(QEnterEvent* event)
     QWidget::enterEvent(event);
 }
 
+void CMapWnd::leaveEvent(QEvent* event)
+{
+    // A hover tip belongs to the place under the pointer: gone with it. The
+    // ruler's tip stays for its drag.
+    if (m_hoverIndex != -1) {
+        m_hoverIndex = -1;
+        m_pTipWnd->hide();
+    }
+    QWidget::leaveEvent(event);
+}
+
 void CMapWnd::OnLButtonDown(POINT point)
 {
     Notify(NOTIFY_WINDOW_CLICKED, this);
@@ -193,9 +204,8 @@ void CMapWnd::ShowHoverTip(POINT point)
         return;
     const CGDImage* hits = m_pShownBuilder->GetTipImage();
     const POINT q = PicturePixelAt(point);
-    if (!hits || q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
-        return;
-    const int index = hits->GetPixel(q.x, q.y);
+    const bool onPicture = hits && q.x >= 0 && q.y >= 0 && q.x < hits->GetWidth() && q.y < hits->GetHeight();
+    const int index = onPicture ? hits->GetPixel(q.x, q.y) : -1;
     const CCoreList* items = m_pShownBuilder->GetTipList();
     if (!items || index < 0 || index >= items->GetSize() || !m_pSettings->GetMapPrefsList()->GetNavToolTip()) {
         m_hoverIndex = -1;

@@ -702,31 +702,49 @@ TEST_F(TrackLine, ATrackAcrossTheDateLineRunsOnTheWayItWasFlown)
 
 } // namespace
 
+namespace {
+
+// A TAWS map of the test window's size over Snoqualmie Pass, from the sample
+// terrain; built by Build.
+struct STawsMapOverThePass {
+    static inline const CChartPoint kPass{47.42, -121.41};
+
+    STawsMapOverThePass() { g_pTerrainTiles = &terrain; }
+    ~STawsMapOverThePass() { g_pTerrainTiles = nullptr; }
+    void Build() { BuildWindowOver(renderer, builder, kFinalDrawWidth, kFinalDrawHeight, kPass); }
+    std::unique_ptr<CGDImage> Frame()
+    {
+        return FrameCopy(renderer, builder, settings, {kFinalDrawWidth, kFinalDrawHeight}, kPass);
+    }
+
+    DataSetFolders folders;
+    CTerrainTilesList terrain{qz::TerrainDataDir(), folders};
+    STextCache cache;
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+    // The builder takes the background kind as it is made.
+    const bool tawsKind = (settings.SetBackground(5), true);
+    CBuildImageBase builder{6, &settings, nullptr, qz::TerrainDataDir(), nullptr, false};
+};
+
+} // namespace
+
 // The TAWS map of a receiver that is active but has no fix (a GPS not
 // plugged in, a receiver still searching): with no altitude the warnings
 // cannot be coloured (at 0 m every hill would be red), so the tiles show
 // nothing and the frame says why.
 TEST_F(ActiveReceiverTest, TawsMapWithoutAGpsAltitudePaintsNoWarningsAndSaysSo)
 {
-    DataSetFolders folders;
-    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
-    g_pTerrainTiles = &terrain;
-    STextCache cache;
-    const CChartPoint pass(47.42, -121.41);   // Snoqualmie Pass
     // No instruments over the notice's corner.
     MovingMapPrefs().SetInstrumentType(0);
-    PlaceAircraft(pass);
+    PlaceAircraft(STawsMapOverThePass::kPass);
     ASSERT_TRUE(g_pMovingMapCtrl->IsDeviceActive());
     ASSERT_FALSE(g_pMovingMapCtrl->HasAltitude());
-    CFinalDraw renderer;
-    CDisplayMapPrefs settings{nullptr};
-    settings.SetBackground(5);
-    CBuildImageBase builder(6, &settings, nullptr, qz::TerrainDataDir(), nullptr, false);
-    BuildWindowOver(renderer, builder, kFinalDrawWidth, kFinalDrawHeight, pass);
-    const std::unique_ptr<CGDImage> frame =
-        FrameCopy(renderer, builder, settings, {kFinalDrawWidth, kFinalDrawHeight}, pass);
+    STawsMapOverThePass map;
+    map.Build();
+    const std::unique_ptr<CGDImage> frame = map.Frame();
     ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
-    CTextureTileList& tiles = renderer.GetTawsTiles();
+    CTextureTileList& tiles = map.renderer.GetTawsTiles();
     ASSERT_GT(tiles.GetSize(), 0);
     for (int i = 0; i < tiles.GetSize(); ++i)
         EXPECT_EQ(tiles.TileAt(i)->GetTexture(false), nullptr) << i;
@@ -736,6 +754,49 @@ TEST_F(ActiveReceiverTest, TawsMapWithoutAGpsAltitudePaintsNoWarningsAndSaysSo)
             (y < 30 ? noticeRed : groundRed) += NearRgb(Pixel(*frame, x, y), 0xFF0000, 60) ? 1 : 0;
     EXPECT_GT(noticeRed, 20) << "the notice";
     EXPECT_EQ(groundRed, 0);
-
-    g_pTerrainTiles = nullptr;
 }
+
+// The TAWS map's ground is never black for want of its tiles: where a tile
+// is still to come the map draws the no-data colour and says the terrain is
+// loading, and where the terrain data is missing it says there is none.
+TEST_F(ActiveReceiverTest, TawsGroundNotYetKnownIsDrawnUnknownAndSaidToBeLoading)
+{
+    MovingMapPrefs().SetInstrumentType(0);
+    PlaceAircraft(STawsMapOverThePass::kPass);
+    STawsMapOverThePass map;
+    map.Build();
+    // The no-data colour over the black of the map, below the notices.
+    const auto unknownShare = [&](const CGDImage& frame) {
+        int unknown = 0, all = 0;
+        for (int y = 60; y < kFinalDrawHeight; ++y)
+            for (int x = 0; x < kFinalDrawWidth; ++x, ++all) {
+                const std::uint32_t rgb = Pixel(frame, x, y);
+                unknown += (rgb >> 16) > 120 && (rgb & 0xFF) > 120 && (rgb >> 8 & 0xFF) < 80 ? 1 : 0;
+            }
+        return static_cast<double>(unknown) / all;
+    };
+    const struct {
+        const char* what;
+        bool dropTiles, unavailable;
+        bool unknown, loading, noData;
+    } cases[] = {
+        {"every tile in", false, false, false, false, false},
+        {"tiles still to come", true, false, true, true, false},
+        {"no terrain file", true, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.dropTiles)
+            map.renderer.GetTawsTiles().DeleteAll();
+        map.renderer.SetTerrainUnavailable(c.unavailable);
+        const std::unique_ptr<CGDImage> frame = map.Frame();
+        ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
+        if (c.unknown)
+            EXPECT_GT(unknownShare(*frame), 0.9);
+        else
+            EXPECT_EQ(unknownShare(*frame), 0);
+        EXPECT_EQ(map.renderer.IsTawsGroundLoading(), c.loading);
+        EXPECT_EQ(map.renderer.IsTawsGroundWithoutData(), c.noData);
+    }
+}
+

@@ -41,6 +41,7 @@
 #include "WPTList.h"
 
 #include <algorithm>
+#include <set>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -202,7 +203,7 @@ struct SNavWindow {
     CBuildImageBase builder;
     CMapPrefs prefs;
 
-    SNavWindow(int zoomLevel, bool openGL = true)
+    SNavWindow(int zoomLevel, bool openGL = true, const CChartPoint& centrePoint = kSeattleCentre)
         : builder(zoomLevel, &settings, nullptr, "", FindTestIcon, false), prefs(zoomLevel)
     {
         prefs.GetLayers() = SMapLevelLayers{};
@@ -210,9 +211,9 @@ struct SNavWindow {
             renderer.CreateContext(kNavLayerWidth, kNavLayerHeight, true);
             builder.SetRenderer(&renderer);
         }
-        const POINT centre = builder.GetProjection()->PointToPixel(kSeattleCentre);
+        const POINT centre = builder.GetProjection()->PointToPixel(centrePoint);
         builder.SetViewParams({0, 0, kNavLayerWidth, kNavLayerHeight}, centre.x, centre.y, 0);
-        builder.SetCenterPoint(kSeattleCentre);
+        builder.SetCenterPoint(centrePoint);
     }
     // The position of a picture pixel, as the build will map it.
     CChartPoint At(int x, int y)
@@ -433,8 +434,8 @@ TEST(VorBox, NameFrequencyIdentAndMorseRowsPerCharacter)
         EXPECT_EQ(Pixel(*box, x, 29), 0xFFFFFFu) << x;
 }
 
-// The widest VOR names of data/ stay inside the box's border, shortened
-// there (the VOR's tip on the map gives them whole).
+// The widest VOR names of data/ are shown whole inside the box's border: a
+// name wider than the box widens it.
 TEST(VorBox, TheWidestNamesOfTheDataSetStayInsideTheBorder)
 {
     const std::string root = std::string(qz::SourceDir()) + "/data/";
@@ -450,8 +451,10 @@ TEST(VorBox, TheWidestNamesOfTheDataSetStayInsideTheBorder)
     ASSERT_GT(names.front().first, 130) << names.front().second;
     for (std::size_t i = 0; i < kWidest; ++i) {
         const std::unique_ptr<CGDImage> box(CBuildImageNavInfo::MakeVorBox(names[i].second, "ABC", 117.95));
+        const int width = box->GetWidth();
+        EXPECT_GE(width, names[i].first + 8) << names[i].second << " cut";
         for (int y = 3; y < 20; ++y)
-            for (const int x : {1, 2, 127, 128})
+            for (const int x : {1, 2, width - 3, width - 2})
                 EXPECT_EQ(Pixel(*box, x, y), 0xFFFFFFu) << names[i].second << " at " << x << "," << y;
     }
 }
@@ -531,6 +534,54 @@ TEST_F(NavLayer, GridLinesLieOnTheSpacingOfTheLevelWithinTheView)
     }
     EXPECT_EQ(meridians, 1);   // 122 W; no parallel crosses the view
     EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipOther).size(), std::size_t(lines.GetSize()));
+}
+
+// Every longitude of the view is gridded, the far east of the world too (a
+// view there lies west of -180 degrees, as the map scrolls to it): each
+// meridian of the spacing in the view is there and named by its longitude,
+// and each parallel runs the view's whole width, east of the date line too.
+TEST_F(NavLayer, GridLinesCoverEveryLongitudeOfTheView)
+{
+    const struct {
+        const char* name;
+        CChartPoint centre;
+        const char* namedMeridian;
+    } views[] = {
+        {"Kansas", CChartPoint(39, -101), "Longitude W 100 00"},
+        {"the date line", CChartPoint(40.5, -179), "Longitude E 180 00"},
+        {"Akita", CChartPoint(39.6, 140.2 - 360), "Longitude E 140 00"},
+        {"the Azores", CChartPoint(37.74, -25.68 - 360), "Longitude W 20 00"},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        SNavWindow window(1, true, v.centre);   // forty degrees apart
+        window.prefs.GetLayers().latLngLines = 1;
+        window.Build();
+        const CChartRect view = window.builder.GetViewChartRect();
+        std::set<double> meridians;
+        int parallels = 0;
+        CCoreList& lines = window.renderer.GetGridLineList();
+        for (int i = 0; i < lines.GetSize(); ++i) {
+            const auto& line = *static_cast<CLatLngsGL*>(lines.GetAt(i));
+            if (line.IsMeridian()) {
+                meridians.insert(line.GetStart().GetLongitude());
+            } else {
+                ++parallels;
+                EXPECT_DOUBLE_EQ(line.GetStart().GetLongitude(), view.GetWest());
+                EXPECT_DOUBLE_EQ(line.GetEnd().GetLongitude(), view.GetEast());
+            }
+        }
+        std::set<double> expected;
+        for (double m = -900; m <= 360; m += 40)
+            if (m >= view.GetWest() && m <= view.GetEast())
+                expected.insert(m);
+        ASSERT_FALSE(expected.empty()) << view.GetWest() << " to " << view.GetEast();
+        EXPECT_EQ(meridians, expected);
+        EXPECT_GT(parallels, 0);
+        const std::vector<std::string> tips = window.TipTexts(CBuildImageNavInfo::kTipOther);
+        EXPECT_NE(std::find(tips.begin(), tips.end(), v.namedMeridian), tips.end())
+            << "no " << v.namedMeridian << " in " << testing::PrintToString(tips);
+    }
 }
 
 TEST_F(NavLayer, AirspaceTakesTheStyleOfItsKindAndTheMaskLeavesTheRestOut)

@@ -247,16 +247,21 @@ TEST_F(OpenGLOb, TexturesDrawUprightTurnedAndAtTheirCorner)
 
 TEST_F(OpenGLOb, TextureFiltersFollowTheDriverVersion)
 {
-    struct Case { const char* version; bool log; GLint mag, wrap; };
+    // A log whose first frame has not collected yet still knows the version
+    // at a texture's set-up: a build's context makes its textures first.
+    struct Case { const char* version; bool log; bool collected; GLint mag, wrap; };
     const Case cases[] = {
-        {"", false, GL_NEAREST, GL_CLAMP},
-        {"1.1.0", true, GL_NEAREST, GL_CLAMP},
-        {"1.2 Mesa", true, GL_LINEAR, GL_CLAMP_TO_EDGE},
-        {nullptr, true, GL_LINEAR, GL_CLAMP_TO_EDGE},   // this driver's own strings
+        {"", false, false, GL_NEAREST, GL_CLAMP},
+        {"1.1.0", true, true, GL_NEAREST, GL_CLAMP},
+        {"1.2 Mesa", true, true, GL_LINEAR, GL_CLAMP_TO_EDGE},
+        {nullptr, true, true, GL_LINEAR, GL_CLAMP_TO_EDGE},   // this driver's own strings
+        {"1.1.0", true, false, GL_NEAREST, GL_CLAMP},
+        {"1.2 Mesa", true, false, GL_LINEAR, GL_CLAMP_TO_EDGE},
+        {nullptr, true, false, GL_LINEAR, GL_CLAMP_TO_EDGE},
     };
     const std::string machine = testing::TempDir() + "qz-no-machine";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.version ? c.version : "driver");
+        SCOPED_TRACE(testing::Message() << (c.version ? c.version : "driver") << (c.collected ? "" : ", no frame yet"));
         CQzSystemLog log(machine);
         log.SetGLStringReader([&]() -> std::optional<SGLStrings> {
             if (!c.version)
@@ -265,10 +270,10 @@ TEST_F(OpenGLOb, TextureFiltersFollowTheDriverVersion)
         });
         SFrame frame(32, 32);
         ASSERT_TRUE(frame.began);
-        if (c.log) {
+        if (c.collected)
             ASSERT_EQ(log.CollectInfo(), 1);
+        if (c.log)
             g_pSystemLog = &log;
-        }
         CGDImage picture(4, 4);
         CGLTexture texture;
         texture.LoadFromImage(picture, 100, false);

@@ -38,6 +38,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -457,10 +458,12 @@ TEST_F(RouteProfile, RestrictionsUnderTheRouteStandFromFloorToCeilingWithTips)
 // A GPS device active without a receiver: the aircraft stays at the last
 // known place its profile file names.
 struct SParkedGps {
-    explicit SParkedGps(const std::pair<double, double>& place)
+    // Without a place the profile holds none: a machine that never had a fix.
+    explicit SParkedGps(const std::optional<std::pair<double, double>>& place)
     {
-        WriteWholeFile(file, "[MovingMap]\nLastKnownLat=" + std::to_string(place.first) +
-                                 "\nLastKnownLng=" + std::to_string(place.second) + "\n");
+        WriteWholeFile(file, place ? "[MovingMap]\nLastKnownLat=" + std::to_string(place->first) +
+                                         "\nLastKnownLng=" + std::to_string(place->second) + "\n"
+                                   : std::string("[MovingMap]\n"));
         prefs.SetDataSource(-1);
         gps = std::make_unique<CMovingMapCtrl>(profile);
         gps->SetGPSPrefs(&prefs);
@@ -513,7 +516,7 @@ TEST_F(RouteProfile, MeaSegmentsStayOverTheirPointsWhenTheAircraftIsOffTheRoute)
     route.trip.SetAircraft(&aircraft);
     route.trip.SetActiveIndex(2);
     const CChartPoint abeam = GreatCircleDestination(points[1]->GetPosition(), 90, 10);
-    SParkedGps parked({abeam.GetLatitude(), abeam.GetLongitude()});
+    SParkedGps parked(std::pair{abeam.GetLatitude(), abeam.GetLongitude()});
 
     CProfileImage profile(nullptr, parked.gps.get(), nullptr);
     profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
@@ -532,3 +535,37 @@ TEST_F(RouteProfile, MeaSegmentsStayOverTheirPointsWhenTheAircraftIsOffTheRoute)
     for (const auto& c : cases)
         EXPECT_EQ(places.Tip(c.nm, c.feet), c.tip) << c.nm << " nm, " << c.feet << " ft";
 }
+
+// Right after the GPS is connected, before the first fix of a machine that
+// never had one, its last known place is a default far away (Montana): the
+// profile keeps to the route rather than running out there and back over
+// terrain the survey never saw. A place known from an earlier run counts.
+TEST_F(RouteProfile, AGpsThatNeverHadAFixLeavesTheProfileOnTheRoute)
+{
+    STrip route({North(0), North(10), North(20), North(30)}, 9000);
+    CAircraft aircraft;
+    route.trip.SetAircraft(&aircraft);
+    route.trip.SetActiveIndex(2);
+    const CChartPoint p1 = route.trip.GetWaypoints()[1]->GetPosition();
+    const CChartPoint abeam = GreatCircleDestination(p1, 90, 10);
+    const struct {
+        const char* what;
+        std::optional<std::pair<double, double>> place;
+        double longerThanNm, shorterThanNm;
+    } cases[] = {
+        {"never a fix", std::nullopt, 27, 31},
+        {"a place from an earlier run", std::pair{abeam.GetLatitude(), abeam.GetLongitude()}, 33, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SParkedGps parked(c.place);
+        CProfileImage profile(Tiles(), parked.gps.get(), nullptr);
+        profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
+        const CTerrainList& samples = profile.GetSamples();
+        ASSERT_GT(samples.GetSize(), 0);
+        const double drawnNm = samples.SampleAt(samples.GetSize() - 1)->GetAlongNm();
+        EXPECT_GT(drawnNm, c.longerThanNm);
+        EXPECT_LT(drawnNm, c.shorterThanNm);
+    }
+}
+

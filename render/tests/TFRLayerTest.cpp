@@ -282,13 +282,30 @@ TEST(TFRMapPass, RestrictionsAcrossTheDateLineGetTheirTipsAndLabels)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        TFRSet set({{"8/8888", "CN52.0E179.8R03.000"}, {"9/9999", "CN52.0W179.8R03.000"}});
+        // The last two cross the line within their own shapes: a circle on
+        // it and a box of points either side of it.
+        TFRSet set({{"8/8888", "CN52.0E179.8R03.000"}, {"9/9999", "CN52.0W179.8R03.000"},
+                    {"7/7777", "CN51.8E180.0R03.000"},
+                    {"6/6666", "LN52.15E179.9LN52.15W179.9LN52.25W179.9LN52.25E179.9LN52.15E179.9"}});
         SMapBuild map(7, ShownLayer(set.list), c.centre);
-        ASSERT_EQ(map.builder.GetTipList()->GetSize(), 2);
-        EXPECT_GT(map.TipPixels(0), 100);
-        EXPECT_GT(map.TipPixels(1), 100);
+        ASSERT_EQ(map.builder.GetTipList()->GetSize(), 4);
         const std::vector<std::string> labels = map.Labels();
-        EXPECT_EQ(std::count(labels.begin(), labels.end(), "8/8888"), 1);
-        EXPECT_EQ(std::count(labels.begin(), labels.end(), "9/9999"), 1);
+        for (int tfr = 0; tfr < 4; ++tfr) {
+            SCOPED_TRACE(set.list.GetTFR(tfr)->GetNotice());
+            EXPECT_GT(map.TipPixels(tfr), 100);
+            EXPECT_EQ(std::count(labels.begin(), labels.end(), set.list.GetTFR(tfr)->GetNotice()), 1);
+            // Its picture spans the shape, not the world round the other way.
+            const CTFRObject& restriction = *set.list.GetTFR(tfr);
+            ASSERT_GE(restriction.GetImageIndex(), 0);
+            CChartRect box;
+            restriction.GetImageMapping().PixelRectToChartRect(restriction.GetImageMapping().GetPixelRect(), box);
+            EXPECT_LT(box.GetEast() - box.GetWest(), 1.0);
+            const CGDImage& picture = set.Picture(tfr);
+            int red = 0;
+            for (int y = 0; y < picture.GetHeight(); ++y)
+                for (int x = 0; x < picture.GetWidth(); ++x)
+                    red += picture.GetPixel(x, y) == kRed;
+            EXPECT_GT(red, 1000) << "its band and outline";
+        }
     }
 }

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -554,6 +555,36 @@ TEST_F(TerrainView, InstrumentTapesShowAtTheBottomAndSidesWhileFollowingTheAircr
     EXPECT_EQ(changed(*manualBare, *manual, 0, 0, kTerrainViewWidth, kTerrainViewHeight), 0);
 }
 
+// The inset map at the top left stays clear of the speed tape on a view of
+// any height: the tape keeps under it, still at the left.
+TEST_F(TerrainView, TheSpeedTapeKeepsClearOfTheInsetMap)
+{
+    // The inset: 200 pixels square, 16 in from the left and top.
+    constexpr int kInsetEnd = 16 + 200;
+    m_settings.SetThumbNail(1);
+    m_settings.SetManual(0);
+    for (const int heightPx : {420, 600, 900, 1295, 1400}) {
+        SCOPED_TRACE(heightPx);
+        m_settings.SetShowInstruments(0);
+        m_view = std::make_unique<CHITSTerrain>(&m_settings, m_sources);
+        const auto bare = m_view->Render(600, heightPx);
+        m_settings.SetShowInstruments(1);
+        m_view = std::make_unique<CHITSTerrain>(&m_settings, m_sources);
+        const auto tapes = m_view->Render(600, heightPx);
+        ASSERT_TRUE(bare && tapes);
+        const auto changed = [&](int left, int top, int right, int bottom) {
+            int n = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                    n += NearRgb(Pixel(*bare, x, y), Pixel(*tapes, x, y), 12) ? 0 : 1;
+            return n;
+        };
+        EXPECT_EQ(changed(0, 0, kInsetEnd + 1, kInsetEnd + 1), 0) << "the inset covered";
+        EXPECT_GT(changed(6, kInsetEnd + 6, 90, heightPx - 60), 2000) << "no speed tape under the inset";
+    }
+    m_view.reset();
+}
+
 // The navigation data the 3-D view stands in the sky: one obstacle and one
 // special-use area ahead of the eye, each written to a scratch data root.
 class TerrainViewNavData : public TerrainView {
@@ -601,30 +632,52 @@ protected:
 
 TEST_F(TerrainViewNavData, ObstaclesAndAirspaceRiseIntoTheSkyWhenSwitchedOn)
 {
-    const CChartPoint tower = Ahead(3);
-    WriteDataFile(Root() + "Nav/dof.dat",
-                  ObstacleFileBytes(0, 1, {{tower.GetLatitude(), tower.GetLongitude(), 30000, 30000}}));
-    theOBSList = new COBSList(Root(), m_access.get());
-    SAirspaceSource area{1, "R-1", 0, 40000, "", {}};
-    for (const auto& [nm, bearing] : {std::pair{6.0, -10.0}, {6.0, 10.0}, {8.0, 10.0}, {8.0, -10.0}, {6.0, -10.0}}) {
-        const CChartPoint corner = GreatCircleDestination(m_settings.GetCurrentPos(), bearing, nm);
-        area.boundary.push_back({corner.GetLatitude(), corner.GetLongitude()});
-    }
-    WriteDataFile(Root() + "Nav/suas.dat", AirspaceFileBytes(0, 1, {area}, EAirspacePoints::Degrees));
-    WriteDataFile(Root() + "Nav/term.dat", AirspaceFileBytes(0, 1, {}, EAirspacePoints::MicroDegrees));
-    theSUASList = new CSUASList(Root(), m_access.get());
-    theTermList = new CTermList(Root(), m_access.get());
+    // Over the sample ground, and by the date line with the tower and the
+    // area beyond it (east longitudes on the eye's side, west beyond).
+    const struct {
+        const char* where;
+        std::optional<CChartPoint> eye;
+        double towerBearing, areaBearing;
+    } cases[] = {{"the sample ground", std::nullopt, 0, 0}, {"the date line", CChartPoint(52.0, 179.9995), 15, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.eye)
+            m_settings.SetCurrentPos(*c.eye);
+        // As the data files hold them: within -180 .. 180.
+        const CChartPoint tower =
+            WithinHalfATurnOf(GreatCircleDestination(m_settings.GetCurrentPos(), c.towerBearing, 3), 0);
+        if (c.eye)
+            ASSERT_LT(tower.GetLongitude(), 0) << "the tower lies beyond the line";
+        WriteDataFile(Root() + "Nav/dof.dat",
+                      ObstacleFileBytes(0, 1, {{tower.GetLatitude(), tower.GetLongitude(), 30000, 30000}}));
+        delete theOBSList.exchange(new COBSList(Root(), m_access.get()));
+        SAirspaceSource area{1, "R-1", 0, 40000, "", {}};
+        for (const auto& [nm, bearing] : {std::pair{6.0, -10.0}, {6.0, 10.0}, {8.0, 10.0}, {8.0, -10.0}, {6.0, -10.0}}) {
+            const CChartPoint corner = WithinHalfATurnOf(
+                GreatCircleDestination(m_settings.GetCurrentPos(), c.areaBearing + bearing, nm), 0);
+            if (c.eye)
+                ASSERT_LT(corner.GetLongitude(), 0) << "the area lies beyond the line";
+            area.boundary.push_back({corner.GetLatitude(), corner.GetLongitude()});
+        }
+        WriteDataFile(Root() + "Nav/suas.dat", AirspaceFileBytes(0, 1, {area}, EAirspacePoints::Degrees));
+        WriteDataFile(Root() + "Nav/term.dat", AirspaceFileBytes(0, 1, {}, EAirspacePoints::MicroDegrees));
+        delete theSUASList.exchange(new CSUASList(Root(), m_access.get()));
+        delete theTermList.exchange(new CTermList(Root(), m_access.get()));
 
-    m_settings.SetShowObstructions(0);
-    m_settings.SetShowAirspace(0);
-    const int bare = NotSky();
-    m_settings.SetShowObstructions(1);
-    const int obstacle = NotSky();
-    EXPECT_GT(obstacle, bare + 20);
-    m_settings.SetShowObstructions(0);
-    m_settings.SetShowAirspace(1);
-    const int airspace = NotSky();
-    EXPECT_GT(airspace, bare + 200);
+        m_settings.SetShowObstructions(0);
+        m_settings.SetShowAirspace(0);
+        const int bare = NotSky();
+        m_settings.SetShowObstructions(1);
+        const int obstacle = NotSky();
+        EXPECT_GT(obstacle, bare + 20);
+        m_settings.SetShowObstructions(0);
+        m_settings.SetShowAirspace(1);
+        const int airspace = NotSky();
+        EXPECT_GT(airspace, bare + 200);
+        // The area is a box ahead, not a wall across the view.
+        EXPECT_LT(airspace, bare + kTerrainViewWidth * kTerrainViewHeight / 4);
+        m_settings.SetShowAirspace(0);
+    }
 }
 
 } // namespace

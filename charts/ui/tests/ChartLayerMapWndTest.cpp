@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <memory>
 #include <vector>
@@ -268,25 +269,32 @@ TEST_F(ChartLayerMaps, TheMapOffersTheDirectoryEntryOfAnAirportThatHasOne)
     EXPECT_FALSE(offered.empty()) << "no airport in view has a directory entry";
 }
 
+// The first window point over an item with a hover tip; x is -1 when none is.
+POINT PointWithATip(const CMapWnd& map)
+{
+    const CGDImage* hits = map.GetShownBuilder()->GetTipImage();
+    const CCoreList* items = map.GetShownBuilder()->GetTipList();
+    if (!hits || !items)
+        return {-1, -1};
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) {
+            const POINT q{x + map.GetScrollOrigin().x, y + map.GetScrollOrigin().y};
+            if (q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
+                continue;
+            const int index = hits->GetPixel(q.x, q.y);
+            if (index >= 0 && index < items->GetSize())
+                return {x, y};
+        }
+    return {-1, -1};
+}
+
 // A tip shown for an item under the pointer asks for a frame without a
 // build; a change of the map's settings after it is still built.
 TEST_F(ChartLayerMaps, ASettingsChangeAfterAHoverTipIsBuilt)
 {
     auto map = Show<CMapWnd>(7);
     map->SetMouseMode(CMapBaseWnd::kModeRoute);
-    const CGDImage* hits = map->GetShownBuilder()->GetTipImage();
-    const CCoreList* items = map->GetShownBuilder()->GetTipList();
-    ASSERT_TRUE(hits && items && items->GetSize() > 0);
-    POINT over{-1, -1};
-    for (int y = 0; y < map->height() && over.x < 0; ++y)
-        for (int x = 0; x < map->width() && over.x < 0; ++x) {
-            const POINT q{x + map->GetScrollOrigin().x, y + map->GetScrollOrigin().y};
-            if (q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
-                continue;
-            const int index = hits->GetPixel(q.x, q.y);
-            if (index >= 0 && index < items->GetSize())
-                over = {x, y};
-        }
+    const POINT over = PointWithATip(*map);
     ASSERT_GE(over.x, 0) << "no item with a tip in view";
     map->OnMouseMove(over);
     ASSERT_TRUE(map->GetTipWindow()->isVisible());
@@ -295,6 +303,33 @@ TEST_F(ChartLayerMaps, ASettingsChangeAfterAHoverTipIsBuilt)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return !map->IsBuildPending() && map->GetShownBuilder() && map->GetShownBuilder()->GetBuildSerial() != before;
     }, 5000)) << "the changed settings were never drawn";
+}
+
+// A hover tip tells of the place under the pointer: it goes when the pointer
+// leaves the map and when it moves where the picture has no item, and the
+// same item shows it again on the way back.
+TEST_F(ChartLayerMaps, AHoverTipGoesWithThePointer)
+{
+    auto map = Show<CMapWnd>(7);
+    map->SetMouseMode(CMapBaseWnd::kModeRoute);
+    const POINT over = PointWithATip(*map);
+    ASSERT_GE(over.x, 0) << "no item with a tip in view";
+    const auto leave = [&] {
+        QEvent left(QEvent::Leave);
+        QApplication::sendEvent(map.get(), &left);
+    };
+    const auto offThePicture = [&] { map->OnMouseMove({-100000, -100000}); };
+    for (const auto& [what, away] : {std::pair<const char*, std::function<void()>>{"left the map", leave},
+                                     {"off the picture", offThePicture}}) {
+        SCOPED_TRACE(what);
+        map->OnMouseMove(over);
+        ASSERT_TRUE(map->GetTipWindow()->isVisible());
+        away();
+        EXPECT_FALSE(map->GetTipWindow()->isVisible());
+        EXPECT_EQ(map->GetHoverIndex(), -1);
+    }
+    map->OnMouseMove(over);
+    EXPECT_TRUE(map->GetTipWindow()->isVisible()) << "shown again on the way back";
 }
 
 } // namespace

@@ -426,6 +426,39 @@ TEST_F(MapTurn, TheMapRunsOnAcrossTheDateLine)
     }
 }
 
+// The map scrolls the whole way round the world north of the equator:
+// places far west past the date line (Guam, Tokyo) and east of 30 W (the
+// Azores, Reykjavik, London) are centred and drawn in the window's middle,
+// north up and turned, and the scroll bar moves on past them both ways.
+TEST_F(MapTurn, EveryPlaceRoundTheWorldCanBeCentred)
+{
+    const struct {
+        const char* name;
+        CChartPoint place;
+    } places[] = {
+        {"Guam", CChartPoint(13.48, 144.80)},   {"Tokyo", CChartPoint(35.55, 139.78)},
+        {"Attu", CChartPoint(52.83, 173.18)},   {"Adak", CChartPoint(51.88, -176.65)},
+        {"the Azores", CChartPoint(37.74, -25.68)}, {"Reykjavik", CChartPoint(64.13, -21.94)},
+        {"London", CChartPoint(51.47, -0.45)},   {"Seattle", CChartPoint(47.45, -122.31)},
+    };
+    const POINT middle{200, 150};
+    for (const auto& p : places) {
+        settings.SetCenter(p.place);
+        std::unique_ptr<CMapWnd> map = Show<CMapWnd>(4);
+        for (const double turn : {0.0, 90.0}) {
+            SCOPED_TRACE(testing::Message() << p.name << ", turned " << turn);
+            Turn(*map, turn);
+            EXPECT_LE(GreatCircleDistanceNm(map->GetCenter(), p.place), 1.0);
+            const std::optional<POINT> drawn = DrawnAt(*map, p.place);
+            ASSERT_TRUE(drawn);
+            EXPECT_LE(Distance(*drawn, middle), 3.0);
+            const QScrollBar* bar = map->GetHorizontalBar();
+            EXPECT_GT(map->GetHorizontalPosition(), bar->minimum()) << "no room to scroll west";
+            EXPECT_LT(map->GetHorizontalPosition(), bar->maximum()) << "no room to scroll east";
+        }
+    }
+}
+
 // The scanned chart window shows the chart as printed, north up: on a
 // track-up map its picture and its points stay as they are.
 TEST_F(MapTurn, TheScannedChartWindowCannotTurn)

@@ -434,6 +434,9 @@ TEST_F(MapWndFixture, TheUsersZoomIsThereAtTheNextStart)
              m.OnLButtonUp({104, 104});
          }},
         {"the trip shown", [](CMapWnd& m) { m.OnAppNotify(NOTIFY_SHOW_ROUTE, nullptr); }},
+        // The toolbar's level list gives the level less one.
+        {"a level chosen from the list",
+         [](CMapWnd& m) { m.OnAppNotify(NOTIFY_CHART_ZOOM, reinterpret_cast<void*>(std::intptr_t(6))); }},
     };
     for (const Gesture& gesture : gestures) {
         SCOPED_TRACE(gesture.name);
