@@ -126,6 +126,47 @@ TEST_F(GarminSerialReceiverTest, StoppingWhileRecordsStreamIsNoError)
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
 }
 
+// The device takes its time over each record: the stop comes, most times,
+// while a record is half in, which cuts that read short. The device is still
+// streaming, and it is told to stop every time.
+TEST_F(GarminSerialReceiverTest, AStopInsideARecordStillStopsTheStream)
+{
+    constexpr int kRuns = 20;
+    int stopped = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        std::atomic<bool> started{false};
+        CGarminSerialDevice device([&](const SPacket& packet) {
+            if (packet.id == 10)
+                started = packet.data == Bytes{49, 0};
+            return PvtDevice(packet);
+        });
+        std::atomic<bool> quit{false};
+        std::thread stream([&] {
+            const Bytes record = Framed(51, Pvt(kFix));
+            const Bytes head(record.begin(), record.begin() + 20);
+            const Bytes rest(record.begin() + 20, record.end());
+            while (!quit) {
+                if (started) {
+                    device.Write(head);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                    device.Write(rest);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        auto receiver = std::make_unique<CGarminSerialReceiver>(PortSettings(device.GetPath(), 9600));
+        EXPECT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 3000)) << receiver->GetStatusText();
+        std::this_thread::sleep_for(std::chrono::milliseconds(run % 16));
+        receiver.reset();
+        if (WaitFor([&] { return !started; }, 10000))
+            ++stopped;
+        quit = true;
+        stream.join();
+    }
+    EXPECT_EQ(stopped, kRuns) << "runs whose device was left streaming: " << kRuns - stopped;
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
+}
+
 TEST_F(GarminSerialReceiverTest, ADeviceStillStreamingFromAnEarlierSessionIsIdentified)
 {
     // Left streaming (the program ended, or the cable was out when it said
