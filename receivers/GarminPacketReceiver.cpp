@@ -38,6 +38,7 @@ void CGarminPacketReceiver::Run()
                 Poll();
             }
         }
+    } catch (const SToldEnd&) {
     } catch (const std::exception& error) {
         ReportTerminated(error.what());
     } catch (...) {
