@@ -28,6 +28,7 @@
 #include "InflightStatus.h"
 #include "NearestListWnd.h"
 #include "NearestSearch.h"
+#include "GPSReceiver.h"
 #include "NotifyCodes.h"
 #include "PageHitsWnd.h"
 #include "PageVectorWnd.h"
@@ -528,6 +529,47 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
     ASSERT_TRUE(status.GetWaypoint());
     EXPECT_EQ(status.GetWaypoint()->GetIdent(), airport);
     CockpitSources().gps = nullptr;
+}
+
+// The aircraft moves on between the searches (every 15 seconds): at each fix
+// the rows stand in the order of the distances they show, nearest first, and
+// the point chosen stays chosen. Flying from Sea-Tac 6 nm north toward Boeing
+// Field reorders the list long before the next search.
+TEST_F(CockpitListsTest, NearestRowsStayInTheOrderOfTheirDistancesAsTheAircraftMoves)
+{
+    class CHeldReceiver : public CGPSReceiver {
+    protected:
+        void Run() override {}
+    };
+    WashingtonLists lists;
+    CMovingMapCtrl gps(*profile);
+    auto receiver = std::make_shared<CHeldReceiver>();
+    receiver->SetPositionValid(true);
+    receiver->SetRunning(true);
+    receiver->SetPosition(CChartPoint(47.45, -122.31));
+    gps.OpenReceiver(receiver);
+    CockpitSources().gps = &gps;
+    CInflightMainNearestWnd window(nullptr);
+    ShowNearest(window);
+    CNearestListWnd* list = window.GetNearest()->GetList();
+    window.OnAppNotify(inflight::kPageShown, nullptr);
+    const std::string chosen = list->GetSelected()->GetIdent();
+    for (const double latitude : {47.45, 47.50, 47.55}) {
+        SCOPED_TRACE(latitude);
+        receiver->SetPosition(CChartPoint(latitude, -122.31));
+        window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+        const CInflightListCtrl* rows = list->GetList();
+        ASSERT_GE(rows->GetItemCount(), 50);
+        for (int i = 1; i < rows->GetItemCount(); ++i)
+            ASSERT_LE(std::stod(rows->GetItem(i - 1)->GetText(3)), std::stod(rows->GetItem(i)->GetText(3)))
+                << "row " << i << ": " << rows->GetItem(i - 1)->GetText(1) << " before "
+                << rows->GetItem(i)->GetText(1);
+        ASSERT_GE(rows->GetSelectedIndex(), 0);
+        EXPECT_EQ(rows->GetItem(rows->GetSelectedIndex())->GetText(1), chosen);
+    }
+    window.OnAppNotify(inflight::kPageLeft, nullptr);
+    CockpitSources().gps = nullptr;
+    gps.CloseDevice();
 }
 
 // Every heading of the cockpit is magnetic: a nearest airport's bearing too,
