@@ -877,6 +877,26 @@ TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
     EXPECT_EQ(list->GetItemCount(), 4) << "the same aircraft again changes nothing";
 }
 
+// The sample aircraft a new pilot starts with carries the check lists a
+// pilot expects, and the page shows them: each list a row that opens to its
+// items.
+TEST_F(CockpitListsTest, TheShippedAircraftsCheckListsShowOnThePage)
+{
+    ASSERT_EQ(aircraft.ReadFile(std::string(qz::SourceDir()) + "/data/Aircraft/Skyhawk.acft"), 1);
+    CCheckListWnd window(nullptr);
+    ASSERT_TRUE(ShowCheckLists(window));
+    CInflightListCtrl* list = window.GetList();
+    std::vector<std::string> names;
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        names.push_back(list->GetItem(row)->GetText(0));
+    for (const char* expected : {"Before Start", "Run-up", "Before Landing"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    ASSERT_GE(list->GetItemCount(), 1) << "the page shows no check list";
+    const int lists = list->GetItemCount();
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(0)->m_height / 2));
+    EXPECT_GT(list->GetItemCount(), lists) << "the first list opens to its items";
+}
+
 // The aircraft's editor puts its copy back over the profile (its check
 // lists made anew) and tells the route changed: the rows show the new lists,
 // the opened one still open, and no row holds a list that is gone. A page
