@@ -41,7 +41,7 @@ void AddSampleLoading(CAircraft& aircraft)
 }
 
 // The normal procedures of a C172S in the order they are flown, each line an
-// item and what it is set to. Samples written here, as the figures are: the
+// item and what it is set to, short enough for a line of the cockpit's page. Samples written here, as the figures are: the
 // pilot works from the aircraft's own handbook and edits these to match it.
 void AddSampleCheckLists(CAircraft& aircraft)
 {
@@ -62,11 +62,11 @@ void AddSampleCheckLists(CAircraft& aircraft)
          {"Parking brake - SET", "Doors and windows - CLOSED and LATCHED", "Flight controls - FREE and CORRECT",
           "Flight instruments - CHECK and SET", "Fuel quantity - CHECK", "Mixture - RICH", "Fuel selector - BOTH",
           "Elevator trim - TAKEOFF", "Throttle - 1800 RPM",
-          "Magnetos - CHECK (drop 150 RPM max, 50 RPM apart max)", "Vacuum gauge - CHECK",
-          "Engine instruments and ammeter - CHECK", "Throttle - CHECK IDLE, then 1000 RPM",
+          "Magnetos - CHECK (150 RPM drop max)", "Vacuum gauge - CHECK",
+          "Engine instruments and ammeter - CHECK", "Throttle - IDLE CHECK, then 1000 RPM",
           "Radios and transponder - SET", "Autopilot - OFF", "Flaps - 0 to 10 degrees", "Parking brake - RELEASE"}},
         {"Takeoff",
-         {"Flaps - 0 to 10 degrees", "Throttle - FULL", "Mixture - RICH (lean above 3000 ft density altitude)",
+         {"Flaps - 0 to 10 degrees", "Throttle - FULL", "Mixture - RICH (lean above 3000 ft DA)",
           "Rotate - 55 KIAS", "Climb speed - 70 to 80 KIAS", "Flaps - RETRACT at a safe altitude"}},
         {"Cruise",
          {"Power - 2100 to 2700 RPM", "Elevator trim - ADJUST", "Mixture - LEAN", "Fuel quantity - CHECK"}},
@@ -76,7 +76,7 @@ void AddSampleCheckLists(CAircraft& aircraft)
         {"Before Landing",
          {"Seats, belts, harnesses - SECURE", "Fuel selector - BOTH", "Mixture - RICH", "Landing light - ON",
           "Autopilot - OFF", "Flaps - AS NEEDED",
-          "Approach speed - 65 to 75 KIAS flaps up, 60 to 70 KIAS flaps down"}},
+          "Approach speed - 65 to 75 KIAS"}},
         {"After Landing", {"Flaps - UP", "Transponder - STANDBY", "Landing light - AS NEEDED"}},
         {"Securing",
          {"Parking brake - SET", "Avionics master - OFF", "Electrical equipment - OFF", "Throttle - IDLE",
