@@ -783,7 +783,12 @@ void CQzEngineApp::WarnOfExpiredData()
 
 void CQzEngineApp::OnReceiverError(WPARAM wParam, LPARAM reason)
 {
-    AfxMessageBox(GetReceiverErrorText(wParam, reason));
+    // A serial port that could not be set up is one failure, posted as the
+    // failed step and then as no connection: the pilot gets one box for it.
+    const bool toldAlready = FollowsSetUpFailure(m_lastReceiverError, wParam);
+    m_lastReceiverError = toldAlready ? 0 : wParam;
+    if (!toldAlready)
+        AfxMessageBox(GetReceiverErrorText(wParam, reason));
 }
 
 void CQzEngineApp::OnTFRFailed()

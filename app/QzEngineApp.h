@@ -171,6 +171,8 @@ private:
     // The running TFR download is one the pilot waits for (Update TFRs); the
     // one at start-up fails with no more than its status line.
     bool m_bTFRAsked = false;
+    // The receiver error last told, to tell a failure posted twice once.
+    WPARAM m_lastReceiverError = 0;
     std::time_t m_tTFRDownloaded = 0;
     std::time_t (*m_clock)() = [] { return std::time(nullptr); };
     int m_nAcceleratorsOn = 0;

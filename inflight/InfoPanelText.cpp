@@ -35,17 +35,29 @@ std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, 
     std::vector<SPanelText> texts{
         {Title(&point, ""), 5, 43, kHeaderSize},
         {position.FormatLatitude(2) + " " + position.FormatLongitude(2), kLineX, 70, kLineSize}};
-    if (point.GetType() != CWaypoint::kAirport || !generalPage)
+    if (!generalPage)
+        return texts;
+    int y = 90;
+    const auto addFacts = [&](const std::vector<SWaypointFact>& facts) {
+        for (const SWaypointFact& line : facts) {
+            texts.push_back({line.label, kLineX, y, kLineSize});
+            texts.push_back({line.value, 120, y, kLineSize});
+            y += kLineStep;
+        }
+    };
+    // A VOR's or NDB's frequency (and a VOR's kind and altitude class) is
+    // what a pilot looks it up for.
+    if (point.GetType() == CWaypoint::kVOR || point.GetType() == CWaypoint::kNDB) {
+        addFacts(CommFacts(point, sources));
+        return texts;
+    }
+    if (point.GetType() != CWaypoint::kAirport)
         return texts;
     texts.push_back({ValueText("Elevation %d", point.GetElevation()), kLineX, 90, kLineSize});
     texts.push_back({"Longest Runway " + RunwayLengthText(AirportLongestRunway(point, sources.airports)), kLineX, 110,
                      kLineSize});
-    int y = 130;
-    for (const SWaypointFact& line : CommFacts(point, sources)) {
-        texts.push_back({line.label, kLineX, y, kLineSize});
-        texts.push_back({line.value, 120, y, kLineSize});
-        y += kLineStep;
-    }
+    y = 130;
+    addFacts(CommFacts(point, sources));
     return texts;
 }
 

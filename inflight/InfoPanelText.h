@@ -28,9 +28,10 @@ namespace infopanel {
 constexpr int kHeaderSize = 18;
 constexpr int kLineSize = 14;
 
-// generalPage: the "General" tab (else "Diagram", whose picture goes at
-// (5, 70) below the texts). The airports give the runway of a point read from
-// a route file, the comms its frequencies.
+// generalPage: the "General" tab (else "Diagram", whose picture goes below
+// the texts). The airports give the runway of a point read from
+// a route file, the comms its frequencies; a VOR's or NDB's record gives its
+// frequency.
 std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, const SWaypointFactSources& sources);
 std::vector<SPanelText> MetarTexts(const CMetar& metar);
 // The words of one period, split at every blank; nothing for a period the

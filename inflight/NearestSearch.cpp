@@ -33,20 +33,25 @@ void AddInBox(const CChartRect& box, int filter, CCoreList& results)
         g_pUserWaypoints->AddInRect(box, results);
 }
 
-void SortByDistance(const CChartPoint& position, CCoreList& results)
+}  // namespace
+
+bool SortByDistance(const CChartPoint& position, CCoreList& points)
 {
     std::vector<std::pair<double, CObject*>> byDistance;
-    for (int i = 0; i < results.GetSize(); ++i) {
-        auto* point = static_cast<CWaypoint*>(results.GetAt(i));
+    for (int i = 0; i < points.GetSize(); ++i) {
+        auto* point = static_cast<CWaypoint*>(points.GetAt(i));
         byDistance.emplace_back(GreatCircleDistanceNm(position, point->GetPosition()), point);
     }
     std::stable_sort(byDistance.begin(), byDistance.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (int i = 0; i < results.GetSize(); ++i)
-        results.SetAt(i, byDistance[static_cast<std::size_t>(i)].second);
+    bool changed = false;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        CObject* point = byDistance[static_cast<std::size_t>(i)].second;
+        changed = changed || points.GetAt(i) != point;
+        points.SetAt(i, point);
+    }
+    return changed;
 }
-
-}  // namespace
 
 void Search(const CChartPoint& position, int filter, CCoreList& results)
 {

@@ -16,6 +16,11 @@ constexpr int kEnough = 50;
 constexpr double kStepDeg = 0.25;
 constexpr double kLargestDeg = 15.0;
 
+// Puts the waypoints in the order of their distance from position, nearest
+// first (of two at the same distance, the one listed first); true when the
+// order changed.
+bool SortByDistance(const CChartPoint& position, CCoreList& points);
+
 // Appends new waypoints the caller owns, nearest to position first. The last
 // box tried may hold more than 50 points; all of them are listed.
 void Search(const CChartPoint& position, int filter, CCoreList& results);

@@ -38,6 +38,7 @@ void CGarminPacketReceiver::Run()
                 Poll();
             }
         }
+    } catch (const SToldEnd&) {
     } catch (const std::exception& error) {
         ReportTerminated(error.what());
     } catch (...) {
@@ -65,19 +66,26 @@ bool CGarminPacketReceiver::Stream()
     bool altitudeValid = false;
     SatelliteSlots satellites{};
     int failures = 0;
+    // Whether the reads before this one failed too: the device has gone
+    // silent, as against a read the stop request itself cut short.
+    bool silent = false;
     while (KeepGoing()) {
         while (!ReadPvt(time, position, course, speed, altitude, positionValid, altitudeValid, satellites)) {
+            // A stop landing inside a record of a streaming device fails that
+            // read as well: the device still streams and gets the stop
+            // command. Only a stop while it is silent leaves without the
+            // command, which it would not answer either.
+            if (IsStopRequested())
+                return !silent;
+            silent = true;
             Pause(kPauseMs);
             if (++failures >= kLostSignalFailures) {
                 OnLostSignal(true);
                 failures = 0;
             }
-            // A stop while the device is silent leaves without the stop
-            // command, which it would not answer either.
-            if (IsStopRequested())
-                return false;
         }
         failures = 0;
+        silent = false;
         SetTime(time);
         SetPosition(position);
         // Judged against the speed of the previous record, as stored so far.

@@ -24,6 +24,10 @@ public:
     static constexpr size_t kTraceLineBytes = 24;
 
 protected:
+    // Thrown by a receiver that has told the pilot why it ends: the loop
+    // ends with no other report.
+    struct SToldEnd {};
+
     void Run() override;
 
     virtual bool IsDeviceOpen() const = 0;

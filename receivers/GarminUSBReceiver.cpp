@@ -47,11 +47,16 @@ void CGarminUSBReceiver::Open()
         ReportNoDevice();
         return;
     case IGarminUSBTransport::EOpen::NotPermitted:
-        // Checking the cable and the power would not help here.
-        SetStatusText(kPortNotPermittedStatus);
-        PostReceiverError(RECEIVER_ERROR_USB_OPEN_PORT, RECEIVER_REASON_NOT_PERMITTED);
+        ReportNotPermitted();
         return;
     }
+}
+
+void CGarminUSBReceiver::ReportNotPermitted()
+{
+    // Checking the cable and the power would not help here.
+    SetStatusText(kPortNotPermittedStatus);
+    PostReceiverError(RECEIVER_ERROR_USB_OPEN_PORT, RECEIVER_REASON_NOT_PERMITTED);
 }
 
 void CGarminUSBReceiver::ReportNoDevice()
@@ -78,11 +83,6 @@ CGarminUSBReceiver::~CGarminUSBReceiver()
     m_transport->Close();
     m_queue.clear();
     SetStatusText("Device connection terminated");
-}
-
-bool CGarminUSBReceiver::OpenUsbDevice()
-{
-    return m_transport->Open() == IGarminUSBTransport::EOpen::Opened && StartSession();
 }
 
 bool CGarminUSBReceiver::StartSession()
@@ -217,7 +217,14 @@ void CGarminUSBReceiver::OnLostSignal(bool streaming)
     PostReceiverError(RECEIVER_ERROR_USB_LOST_SIGNAL);
     SetStatusText("Opening USB Port...");
     m_transport->Close();
-    OpenUsbDevice();
+    // Opened anew, the device may refuse this user (its permissions changed
+    // while it was replugged): told as such, not as a connection that failed.
+    if (m_transport->Open() == IGarminUSBTransport::EOpen::NotPermitted) {
+        ReportNotPermitted();
+        throw SToldEnd{};
+    }
+    if (m_transport->IsOpen())
+        StartSession();
     InitializeDevice();
     if (streaming && !StartPvt())
         throw std::runtime_error("Error starting data stream!\nConnection Terminated.");

@@ -59,9 +59,7 @@ private:
 
     void Open();
     void ReportNoDevice();
-    // Opens the device and starts its session; the transport stays closed
-    // when either fails.
-    bool OpenUsbDevice();
+    void ReportNotPermitted();
     // Asks for a session and waits a bounded time for the device to start
     // it, or until a stop is asked for; the transport is closed on failure.
     bool StartSession();

@@ -70,3 +70,14 @@ std::string GetReceiverErrorText(WPARAM code, LPARAM reason)
         return "An unknown error has occured.";
     }
 }
+
+bool FollowsSetUpFailure(WPARAM previous, WPARAM code)
+{
+    for (const SSerialGroup& group : kSerialGroups) {
+        if (code != group.base + RECEIVER_ERROR_CANNOT_CONNECT)
+            continue;
+        return previous >= group.base + RECEIVER_ERROR_READ_SETTINGS &&
+               previous <= group.base + RECEIVER_ERROR_OPEN_PORT;
+    }
+    return false;
+}

@@ -21,3 +21,8 @@ constexpr const char* kPortNotPermittedStatus =
 // receiver posts. A port this user may not open (RECEIVER_REASON_NOT_PERMITTED)
 // is told as such, not as a fault of the device's connection.
 std::string GetReceiverErrorText(WPARAM code, LPARAM reason = RECEIVER_REASON_DEVICE);
+
+// Whether the code is the could-not-connect code a serial receiver posts
+// right behind the code of its port's failed set-up (previous): the one
+// failure is told in the first message box, not again in a second.
+bool FollowsSetUpFailure(WPARAM previous, WPARAM code);

@@ -163,4 +163,27 @@ TEST_F(AppMessages, ReceiverErrorsAndDataUpdatesShowTheirMessages)
     EXPECT_EQ(shown.Shown()[1].text, "Update ready, please restart the program to install the new data files.");
 }
 
+// A serial port that cannot be opened posts the failed step and then that
+// there is no connection: one failure, one box. A later failure of another
+// kind still gets its own.
+TEST_F(AppMessages, APortThatCannotBeOpenedIsToldInOneBox)
+{
+    CQzEngineApp app;
+    auto box = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox& shown = *box;
+    app.SetMessageBox(std::move(box));
+    for (WPARAM code : {RECEIVER_ERROR_NMEA + RECEIVER_ERROR_OPEN_PORT, RECEIVER_ERROR_NMEA + RECEIVER_ERROR_CANNOT_CONNECT,
+                        RECEIVER_ERROR_GARMIN_SERIAL + RECEIVER_ERROR_READ_SETTINGS,
+                        RECEIVER_ERROR_GARMIN_SERIAL + RECEIVER_ERROR_CANNOT_CONNECT,
+                        RECEIVER_ERROR_NMEA + RECEIVER_ERROR_LOST_SIGNAL})
+        AfxGetApp()->PostThreadMessage(WM_APP_RECEIVER_ERROR, code, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.Shown().size() == 3; }));
+    QTest::qWait(50);
+    ASSERT_EQ(shown.Shown().size(), 3u);
+    EXPECT_EQ(shown.Shown()[0].text, "GPS Communication: NMEA Receiver\nCould not open COM port.\nCheck connection and power to device.");
+    EXPECT_EQ(shown.Shown()[1].text,
+              "GPS Communication: Garmin Serial Receiver\nCould not read COM port settings.\nCheck connection and power to device.");
+    EXPECT_EQ(shown.Shown()[2].text, "GPS Communication: NMEA Receiver\nLost signal from GPS device.\nCheck connection and power to device.");
+}
+
 } // namespace

@@ -13,16 +13,19 @@
 #include "InfoPanelText.h"
 #include "InflightCodes.h"
 #include "Metar.h"
+#include "NDBList.h"
 #include "NavListGlobals.h"
 #include "Plate.h"
 #include "Plates.h"
 #include "TAF.h"
+#include "VORList.h"
 #include "Waypoint.h"
 #include "XMCityForecast.h"
 
 #include <QPainter>
 #include <QTabBar>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -197,13 +200,16 @@ void CInflightInfoWnd::DrawTabPage()
             return;
         m_pTabs->show();
         DrawTexts(infopanel::WaypointTexts(*point, tab == kGeneralTab,
-                                           {.airports = theAirportList.load(), .comms = theCommList.load()}));
+                                           {.airports = theAirportList.load(),
+                                            .comms = theCommList.load(),
+                                            .vors = theVORList.load(),
+                                            .ndbs = theNDBList.load()}));
         const CAptDiagramList* diagrams = theAptDiagramList.load();
         if (point->GetType() == CWaypoint::kAirport && tab != kGeneralTab && diagrams) {
             try {
                 const std::unique_ptr<CGDImage> diagram(diagrams->LoadDiagramImage(point->GetIdent()));
                 if (diagram)
-                    m_pCanvas->PasteImage(*diagram, 5, 70, 0, 0);
+                    PasteDiagram(*diagram);
             } catch (const CFileException&) {
                 // A damaged diagram file leaves the header and position.
             }
@@ -215,6 +221,23 @@ void CInflightInfoWnd::DrawTabPage()
         }
     }
     update();
+}
+
+void CInflightInfoWnd::PasteDiagram(CGDImage& diagram)
+{
+    // A diagram is a whole page, far larger than the panel: taken at its own
+    // size the panel showed its title block and nothing of the airfield. It
+    // is made as small as the room below the position needs, never larger.
+    const int roomWidth = m_pCanvas->GetWidth() - kDiagramX;
+    const int roomHeight = m_pCanvas->GetHeight() - kDiagramY;
+    if (roomWidth < 1 || roomHeight < 1 || diagram.GetWidth() < 1 || diagram.GetHeight() < 1)
+        return;
+    const double scale = std::min({1.0, static_cast<double>(roomWidth) / diagram.GetWidth(),
+                                   static_cast<double>(roomHeight) / diagram.GetHeight()});
+    if (scale < 1.0)
+        diagram.ResizeSmooth({std::max(1, static_cast<int>(diagram.GetWidth() * scale)),
+                              std::max(1, static_cast<int>(diagram.GetHeight() * scale))});
+    m_pCanvas->PasteImage(diagram, kDiagramX, kDiagramY, 0, 0);
 }
 
 void CInflightInfoWnd::DrawTexts(const std::vector<SPanelText>& texts)

@@ -56,7 +56,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where the diagram's top-left corner goes on the "Diagram" tab: below
+    // the position's line, which it would otherwise cover.
+    static constexpr int kDiagramX = 5;
+    static constexpr int kDiagramY = 92;
+
     void ShowSelection();
+    // The diagram, made small enough for the room below the position.
+    void PasteDiagram(CGDImage& diagram);
     // The selection's page on the canvas, as its type draws it.
     void DrawPage();
     void FillApproachList();

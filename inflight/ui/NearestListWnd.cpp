@@ -109,20 +109,11 @@ void CNearestListWnd::Search()
     m_results.DeleteAll();
     CMovingMapCtrl* gps = CockpitSources().gps;
     nearest::Search(gps ? gps->GetPosition() : CChartPoint(), m_filter, m_results);
-    m_pList->DeleteAllItems();
+    FillRows();
     int firstAirport = -1;
-    for (int i = 0; i < m_results.GetSize(); ++i) {
-        const auto& point = *static_cast<const CWaypoint*>(m_results.GetAt(i));
-        AddPointRow(*m_pList, m_icons, point, 4);
-        if (point.GetType() == CWaypoint::kUserPoint)
-            m_pList->SetItemImage(i, 0, m_icons.PlatesIcon());
-        if (firstAirport < 0 && point.GetType() == CWaypoint::kAirport)
+    for (int i = 0; i < m_results.GetSize() && firstAirport < 0; ++i)
+        if (static_cast<const CWaypoint*>(m_results.GetAt(i))->GetType() == CWaypoint::kAirport)
             firstAirport = i;
-    }
-    // The figures come with the rows: the next fix may be a second away, or
-    // never come.
-    UpdateBearings();
-    m_pList->RecalcLayout();
     // A point the pilot tapped stays the choice while it is listed (the
     // Direct To key acts on it); else the nearest airport. Without an
     // airport the point chosen before stays the selection.
@@ -142,6 +133,21 @@ void CNearestListWnd::Search()
         Select(firstAirport);
 }
 
+void CNearestListWnd::FillRows()
+{
+    m_pList->DeleteAllItems();
+    for (int i = 0; i < m_results.GetSize(); ++i) {
+        const auto& point = *static_cast<const CWaypoint*>(m_results.GetAt(i));
+        AddPointRow(*m_pList, m_icons, point, 4);
+        if (point.GetType() == CWaypoint::kUserPoint)
+            m_pList->SetItemImage(i, 0, m_icons.PlatesIcon());
+    }
+    // The figures come with the rows: the next fix may be a second away, or
+    // never come.
+    WriteBearings();
+    m_pList->RecalcLayout();
+}
+
 void CNearestListWnd::Select(int row)
 {
     const auto* point = static_cast<const CWaypoint*>(m_results.GetAt(row));
@@ -155,6 +161,24 @@ void CNearestListWnd::Select(int row)
 }
 
 void CNearestListWnd::UpdateBearings()
+{
+    // The aircraft moves on between searches: the rows follow it in the
+    // order of their distances as well as in their figures, and the row
+    // chosen stays chosen.
+    CMovingMapCtrl* gps = CockpitSources().gps;
+    const int row = m_pList->GetSelectedIndex();
+    const CObject* chosen = row >= 0 && row < m_results.GetSize() ? m_results.GetAt(row) : nullptr;
+    if (!nearest::SortByDistance(gps ? gps->GetPosition() : CChartPoint(), m_results)) {
+        WriteBearings();
+        return;
+    }
+    FillRows();
+    for (int i = 0; i < m_results.GetSize(); ++i)
+        if (m_results.GetAt(i) == chosen)
+            m_pList->SetSelectedIndex(i);
+}
+
+void CNearestListWnd::WriteBearings()
 {
     CMovingMapCtrl* gps = CockpitSources().gps;
     const CChartPoint here = gps ? gps->GetPosition() : CChartPoint();

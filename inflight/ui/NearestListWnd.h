@@ -47,6 +47,10 @@ protected:
 
 private:
     void Select(int row);
+    // The rows of the points found, in their order, with their figures.
+    void FillRows();
+    // The bearing and distance of each row from the present position.
+    void WriteBearings();
 
     CInflightListCtrl* m_pList;
     CTabCtrlEx* m_pFilters;

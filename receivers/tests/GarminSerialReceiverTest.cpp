@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -94,35 +95,66 @@ TEST(GarminSerialDeviceLine, BytesNobodyReadsAreDroppedNotWaitedFor)
     delete device;
 }
 
+// One session with a device that streams records once it is started, each
+// written by `record` and followed by a pause of `gapMs`: the receiver takes
+// a fix, runs on for `runOnMs` and is stopped. Whether the device was told to
+// stop within 10 s: it takes the command in behind the records queued before
+// it, which a loaded machine under the sanitizers can take seconds over.
+bool StopsTheStream(const std::function<void(CGarminSerialDevice&)>& record, int gapMs, int runOnMs)
+{
+    std::atomic<bool> started{false};
+    CGarminSerialDevice device([&](const SPacket& packet) {
+        if (packet.id == 10)
+            started = packet.data == Bytes{49, 0};
+        return PvtDevice(packet);
+    });
+    std::atomic<bool> quit{false};
+    std::thread stream([&] {
+        while (!quit) {
+            if (started)
+                record(device);
+            std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+        }
+    });
+    auto receiver = std::make_unique<CGarminSerialReceiver>(PortSettings(device.GetPath(), 9600));
+    EXPECT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 3000)) << receiver->GetStatusText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(runOnMs));
+    receiver.reset();
+    const bool stopped = WaitFor([&] { return !started; }, 10000);
+    quit = true;
+    stream.join();
+    return stopped;
+}
+
 TEST_F(GarminSerialReceiverTest, StoppingWhileRecordsStreamIsNoError)
 {
-    for (int run = 0; run < 5; ++run) {
-        // Between the start and the stop command the device sends its
-        // records as fast as the line carries them: the stop comes while a
-        // record is being taken in, never during a silence.
-        std::atomic<bool> started{false};
-        CGarminSerialDevice device([&](const SPacket& packet) {
-            if (packet.id == 10)
-                started = packet.data == Bytes{49, 0};
-            return PvtDevice(packet);
-        });
-        std::atomic<bool> quit{false};
-        std::thread stream([&] {
-            while (!quit) {
-                if (started)
-                    device.Write(Framed(51, Pvt(kFix)));
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        });
-        auto receiver = std::make_unique<CGarminSerialReceiver>(PortSettings(device.GetPath(), 9600));
-        EXPECT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 3000)) << receiver->GetStatusText();
-        receiver.reset();
-        // The device takes the command in behind the records queued before
-        // it, which a loaded machine under the sanitizers can take seconds over.
-        EXPECT_TRUE(WaitFor([&] { return !started; }, 10000)) << "no stop command";
-        quit = true;
-        stream.join();
-    }
+    // Between the start and the stop command the device sends its records as
+    // fast as the line carries them: the stop comes while a record is being
+    // taken in, never during a silence.
+    for (int run = 0; run < 5; ++run)
+        EXPECT_TRUE(StopsTheStream([](CGarminSerialDevice& device) { device.Write(Framed(51, Pvt(kFix))); }, 5, 0))
+            << "no stop command";
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
+}
+
+// The device takes its time over each record: the stop comes, most times,
+// while a record is half in, which cuts that read short. The device is still
+// streaming, and it is told to stop every time.
+TEST_F(GarminSerialReceiverTest, AStopInsideARecordStillStopsTheStream)
+{
+    const Bytes record = Framed(51, Pvt(kFix));
+    const Bytes head(record.begin(), record.begin() + 20);
+    const Bytes rest(record.begin() + 20, record.end());
+    const auto slowRecord = [&](CGarminSerialDevice& device) {
+        device.Write(head);
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        device.Write(rest);
+    };
+    constexpr int kRuns = 20;
+    int stopped = 0;
+    for (int run = 0; run < kRuns; ++run)
+        stopped += StopsTheStream(slowRecord, 1, run % 16) ? 1 : 0;
+    EXPECT_EQ(stopped, kRuns) << "runs whose device was left streaming: " << kRuns - stopped;
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
 }
 

@@ -418,6 +418,31 @@ TEST_F(GarminUSBReceiverTest, AQuietDeviceIsOpenedAgainAfterThirtySeconds)
     EXPECT_TRUE(receiver->IsRunning());
 }
 
+// A device gone quiet is opened anew; when it then refuses this user (its
+// permissions changed as it was plugged in again), the pilot is told that,
+// not that the device was not found or the connection failed, and the
+// receiver ends rather than try again and again.
+TEST_F(GarminUSBReceiverTest, ADeviceOpenedAgainThatRefusesThisUserIsToldSo)
+{
+    m_device->handler = UsbPvtDevice;
+    auto receiver = MakeReceiver();
+    ASSERT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 2000));
+    {
+        std::lock_guard lock(m_device->mutex);
+        m_device->openResult = IGarminUSBTransport::EOpen::NotPermitted;
+    }
+    ASSERT_TRUE(WaitFor([&] { return !receiver->IsRunning(); }, 10000)) << receiver->GetStatusText();
+    EXPECT_EQ(receiver->GetStatusText(), kPortNotPermittedStatus);
+    // The fake clock lets the device go quiet, and be opened anew, more than
+    // once before it refuses.
+    std::vector<WPARAM> errors = m_app.ReceiverErrors();
+    ASSERT_GE(errors.size(), 2u);
+    EXPECT_EQ(errors.back(), RECEIVER_ERROR_USB_OPEN_PORT);
+    EXPECT_EQ(m_app.ReceiverErrorReasons().back(), RECEIVER_REASON_NOT_PERMITTED);
+    errors.pop_back();
+    EXPECT_EQ(errors, std::vector<WPARAM>(errors.size(), RECEIVER_ERROR_USB_LOST_SIGNAL));
+}
+
 // An unplugged device's last fix is dropped at its first failed read, not
 // held through the thirty seconds of polls before it is opened anew: once it
 // is unplugged the pauses take their real time.

@@ -27,19 +27,21 @@ struct SRow {
     CGPSInformationDlg::EReadout id;
     const char* label;
     const char* placeholder;
+    // The widest text the readout shows.
+    const char* widest;
 };
 // Three groups: the aircraft, the next point, the next stop.
 constexpr SRow kGroups[3][4] = {
-    {{CGPSInformationDlg::kLatitude, "LAT:", "_ __\u00b0 __'"},
-     {CGPSInformationDlg::kLongitude, "LONG:", "_ ___\u00b0 __'"},
-     {CGPSInformationDlg::kTrack, "TRACK:", "____\u00b0"},
-     {CGPSInformationDlg::kSpeed, "SPD:", "___ kts"}},
-    {{CGPSInformationDlg::kNext, "NEXT:", "____"},
-     {CGPSInformationDlg::kNextTime, "ETE:", kNoTime},
-     {CGPSInformationDlg::kNextDistance, "DIST:", "___ nm"}},
-    {{CGPSInformationDlg::kDest, "DEST:", "____"},
-     {CGPSInformationDlg::kDestTime, "ETE:", kNoTime},
-     {CGPSInformationDlg::kDestDistance, "DIST:", "___ nm"}},
+    {{CGPSInformationDlg::kLatitude, "LAT:", "_ __\u00b0 __'", "N 88\u00b0 88'"},
+     {CGPSInformationDlg::kLongitude, "LONG:", "_ ___\u00b0 __'", "W 888\u00b0 88'"},
+     {CGPSInformationDlg::kTrack, "TRACK:", "____\u00b0", "888\u00b0"},
+     {CGPSInformationDlg::kSpeed, "SPD:", "___ kts", "8888 kts"}},
+    {{CGPSInformationDlg::kNext, "NEXT:", "____", "WWWW8"},
+     {CGPSInformationDlg::kNextTime, "ETE:", kNoTime, "88:88:88"},
+     {CGPSInformationDlg::kNextDistance, "DIST:", "___ nm", "8888 nm"}},
+    {{CGPSInformationDlg::kDest, "DEST:", "____", "WWWW8"},
+     {CGPSInformationDlg::kDestTime, "ETE:", kNoTime, "88:88:88"},
+     {CGPSInformationDlg::kDestDistance, "DIST:", "___ nm", "8888 nm"}},
 };
 
 std::string FormatTime(const CCoreTime& time)
@@ -55,16 +57,18 @@ CGPSInformationDlg::CGPSInformationDlg(CMovingMapCtrl* gps, QWidget* parent) : Q
 {
     setObjectName(QString::number(kTemplateId));
     auto* layout = new QVBoxLayout(this);
+    CGPSInfoStatic::NarrowPageMargins(*layout);
     for (const auto& group : kGroups) {
         auto* box = new QGroupBox(this);
         auto* grid = new QGridLayout(box);
+        CGPSInfoStatic::NarrowBoxMargins(*grid);
         int row = 0;
         for (const SRow& entry : group) {
             if (!entry.label)
                 continue;
             auto* readout = new CGPSInfoStatic(QString::fromUtf8(entry.placeholder), box);
             readout->setObjectName(QString::number(entry.id));
-            readout->setMinimumHeight(22);
+            readout->SetWidestText(QString::fromUtf8(entry.widest));
             grid->addWidget(new QLabel(entry.label, box), row, 0);
             grid->addWidget(readout, row++, 1);
             m_readouts[entry.id] = readout;

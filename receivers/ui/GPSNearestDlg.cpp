@@ -27,11 +27,13 @@ constexpr int kInfoIds[] = {1093, 1095, 1096};
 constexpr int kFilterId = 1094;
 constexpr double kSearchDeg = 1;
 
-CGPSInfoStatic* Readout(int id, QWidget* parent)
+// A readout and the widest text it shows on one line; a facility's name goes
+// on more lines where it needs them.
+CGPSInfoStatic* Readout(int id, const char* widest, QWidget* parent)
 {
     auto* readout = new CGPSInfoStatic("-", parent);
     readout->setObjectName(QString::number(id));
-    readout->setMinimumHeight(22);
+    readout->SetWidestText(QString::fromUtf8(widest));
     return readout;
 }
 
@@ -40,6 +42,9 @@ QPushButton* GreyedButton(const char* text, int id, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::number(id));
     button->setEnabled(false);
+    // Two side by side in the narrow pane: they share its width rather than
+    // take the style's least width of a button each.
+    button->setSizePolicy(QSizePolicy::Ignored, button->sizePolicy().verticalPolicy());
     return button;
 }
 
@@ -50,18 +55,22 @@ CGPSNearestDlg::CGPSNearestDlg(CMovingMapCtrl* gps, const CAptFilterPrefs* filte
 {
     setObjectName(QString::number(kTemplateId));
     auto* layout = new QVBoxLayout(this);
+    CGPSInfoStatic::NarrowPageMargins(*layout);
     for (int group = 0; group < kGroupCount; ++group) {
         auto* box = new QGroupBox(kTitles[group], this);
         auto* grid = new QGridLayout(box);
+        CGPSInfoStatic::NarrowBoxMargins(*grid);
         SGroup& readouts = m_groups[static_cast<std::size_t>(group)];
-        readouts.name = Readout(kReadoutIds[group][0], box);
-        readouts.distance = Readout(kReadoutIds[group][1], box);
-        readouts.heading = Readout(kReadoutIds[group][2], box);
+        readouts.name = Readout(kReadoutIds[group][0], "", box);
+        readouts.distance = Readout(kReadoutIds[group][1], "888 nm", box);
+        readouts.heading = Readout(kReadoutIds[group][2], "888\u00b0", box);
+        // Distance and heading each on a line of their own: side by side
+        // they do not both fit the pane.
         grid->addWidget(readouts.name, 0, 0, 1, 4);
         grid->addWidget(new QLabel("Dist", box), 1, 0);
-        grid->addWidget(readouts.distance, 1, 1);
-        grid->addWidget(new QLabel("Head", box), 1, 2);
-        grid->addWidget(readouts.heading, 1, 3);
+        grid->addWidget(readouts.distance, 1, 1, 1, 3);
+        grid->addWidget(new QLabel("Head", box), 2, 0);
+        grid->addWidget(readouts.heading, 2, 1, 1, 3);
         readouts.info = GreyedButton("Info", kInfoIds[group], box);
         connect(readouts.info, &QPushButton::clicked, this, [this, &readouts] {
             if (!readouts.found || !m_showInfo)
@@ -72,7 +81,7 @@ CGPSNearestDlg::CGPSNearestDlg(CMovingMapCtrl* gps, const CAptFilterPrefs* filte
             shown.CopyFrom(*readouts.found);
             m_showInfo(shown);
         });
-        grid->addWidget(readouts.info, 2, 0, 1, 2);
+        grid->addWidget(readouts.info, 3, 0, 1, 2);
         if (group == kAirport) {
             m_pFilterButton = GreyedButton("Filter", kFilterId, box);
             connect(m_pFilterButton, &QPushButton::clicked, this, [this] {
@@ -81,7 +90,7 @@ CGPSNearestDlg::CGPSNearestDlg(CMovingMapCtrl* gps, const CAptFilterPrefs* filte
                 m_editFilter();
                 OnTimer();
             });
-            grid->addWidget(m_pFilterButton, 2, 2, 1, 2);
+            grid->addWidget(m_pFilterButton, 3, 2, 1, 2);
         }
         layout->addWidget(box);
     }

@@ -1,5 +1,6 @@
 #include "AirportImporter.h"
 
+#include "AirportListBase.h"
 #include "CommItem.h"
 #include "CommList.h"
 #include "SourceTable.h"
@@ -26,6 +27,16 @@ const char* const kFrequencies = "ourairports-2026-08-22/airport-frequencies.csv
 bool IsLandingFacility(const std::string& type)
 {
     return type == "A" || type == "B" || type == "C" || type == "G" || type == "H" || type == "U";
+}
+
+// Whether the FAA's location identifier marks a private-use landing
+// facility. The sources lack the FAA's use code; the identifier tells it, as
+// the FAA gives four characters (WA12, 2WA5) to private-use facilities and
+// three (S50, 74S) to public-use ones. A field gone private that kept its
+// older three-character identifier reads as public.
+bool IsPrivateUseIdentifier(const std::string& lid)
+{
+    return lid.size() == 4;
 }
 
 // The frequency file's kinds of an OurAirports frequency type: by the usual
@@ -84,6 +95,7 @@ private:
         std::string name, city;
         int longestRunwayFt = 0;
         bool controlled = false;
+        bool privateUse = false;
     };
 
     // Elevations of the airports the FAA base file lacks, and the OurAirports
@@ -160,6 +172,7 @@ private:
             // flown near it is read against today's.
             airport.magneticVariation = m_context.MagneticVariation(*place);
             m_locations[lid] = {table.Text(r, "FAC_NAME"), table.Text(r, "CITY")};
+            m_locations[lid].privateUse = IsPrivateUseIdentifier(lid);
             m_lidOfKey[key] = lid;
         }
         return true;
@@ -329,7 +342,9 @@ private:
             airports.rows.push_back({airport.key == lid ? "" : airport.key, lid, location.name, location.city,
                                      Degrees(airport.place.latitude), Degrees(airport.place.longitude),
                                      std::to_string(airport.elevationFt), std::to_string(airport.magneticVariation),
-                                     std::to_string(location.longestRunwayFt), location.controlled ? "1" : "0"});
+                                     std::to_string(location.longestRunwayFt),
+                                     std::to_string((location.controlled ? CAirportListBase::kControlled : 0) |
+                                                    (location.privateUse ? CAirportListBase::kPrivate : 0))});
         }
     }
 

@@ -2,9 +2,12 @@
 
 #include "Aircraft.h"
 #include "CGPoint.h"
+#include "CheckList.h"
+#include "CheckListItem.h"
 #include "MomentArm.h"
 
 #include <filesystem>
+#include <vector>
 
 const char* const kSampleAircraftFile = "Skyhawk.acft";
 
@@ -35,6 +38,61 @@ void AddSampleLoading(CAircraft& aircraft)
     const double envelope[][2] = {{1500, 35.0}, {1950, 35.0}, {2550, 41.0}, {2550, 47.3}, {1500, 47.3}};
     for (const auto& [pounds, inches] : envelope)
         aircraft.GetEnvelope().Add(new CCGPoint(pounds, inches));
+}
+
+// The normal procedures of a C172S in the order they are flown, each line an
+// item and what it is set to, short enough for a line of the cockpit's page. Samples written here, as the figures are: the
+// pilot works from the aircraft's own handbook and edits these to match it.
+void AddSampleCheckLists(CAircraft& aircraft)
+{
+    struct SList {
+        const char* name;
+        std::vector<const char*> items;
+    };
+    const SList lists[] = {
+        {"Before Start",
+         {"Preflight inspection - COMPLETE", "Passenger briefing - COMPLETE", "Seats, belts, harnesses - SECURE",
+          "Brakes - TEST and SET", "Circuit breakers - CHECK IN", "Electrical equipment - OFF",
+          "Avionics master - OFF", "Fuel selector - BOTH", "Fuel shutoff valve - ON (push full in)"}},
+        {"Engine Start",
+         {"Throttle - OPEN 1/4 inch", "Mixture - IDLE CUTOFF", "Master switch - ON", "Beacon light - ON",
+          "Propeller area - CLEAR", "Mixture - RICH as the engine starts", "Magnetos - START, then BOTH",
+          "Oil pressure - CHECK (green within 30 s)", "Avionics master - ON", "Flaps - RETRACT"}},
+        {"Run-up",
+         {"Parking brake - SET", "Doors and windows - CLOSED and LATCHED", "Flight controls - FREE and CORRECT",
+          "Flight instruments - CHECK and SET", "Fuel quantity - CHECK", "Mixture - RICH", "Fuel selector - BOTH",
+          "Elevator trim - TAKEOFF", "Throttle - 1800 RPM",
+          "Magnetos - CHECK (150 RPM drop max)", "Vacuum gauge - CHECK",
+          "Engine instruments and ammeter - CHECK", "Throttle - IDLE CHECK, then 1000 RPM",
+          "Radios and transponder - SET", "Autopilot - OFF", "Flaps - 0 to 10 degrees", "Parking brake - RELEASE"}},
+        {"Takeoff",
+         {"Flaps - 0 to 10 degrees", "Throttle - FULL", "Mixture - RICH (lean above 3000 ft DA)",
+          "Rotate - 55 KIAS", "Climb speed - 70 to 80 KIAS", "Flaps - RETRACT at a safe altitude"}},
+        {"Cruise",
+         {"Power - 2100 to 2700 RPM", "Elevator trim - ADJUST", "Mixture - LEAN", "Fuel quantity - CHECK"}},
+        {"Descent",
+         {"ATIS - RECEIVED", "Altimeter - SET", "Mixture - ENRICH as needed", "Fuel selector - BOTH",
+          "Power - AS NEEDED"}},
+        {"Before Landing",
+         {"Seats, belts, harnesses - SECURE", "Fuel selector - BOTH", "Mixture - RICH", "Landing light - ON",
+          "Autopilot - OFF", "Flaps - AS NEEDED",
+          "Approach speed - 65 to 75 KIAS"}},
+        {"After Landing", {"Flaps - UP", "Transponder - STANDBY", "Landing light - AS NEEDED"}},
+        {"Securing",
+         {"Parking brake - SET", "Avionics master - OFF", "Electrical equipment - OFF", "Throttle - IDLE",
+          "Mixture - IDLE CUTOFF", "Magnetos - OFF", "Master switch - OFF", "Control lock - INSTALL",
+          "Fuel selector - LEFT or RIGHT"}},
+    };
+    for (const SList& source : lists) {
+        auto* list = new CCheckList;
+        list->SetName(source.name);
+        for (const char* text : source.items) {
+            auto* item = new CCheckListItem;
+            item->SetDesc(text);
+            list->Add(item);
+        }
+        aircraft.GetCheckLists().Add(list);
+    }
 }
 
 } // namespace
@@ -69,5 +127,6 @@ bool WriteSampleAircraft(const std::string& folder)
     aircraft.SetDescendTAS(120);
     aircraft.SetDescendFuelFlow(6);
     AddSampleLoading(aircraft);
+    AddSampleCheckLists(aircraft);
     return aircraft.Save();
 }

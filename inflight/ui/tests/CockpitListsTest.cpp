@@ -28,6 +28,7 @@
 #include "InflightStatus.h"
 #include "NearestListWnd.h"
 #include "NearestSearch.h"
+#include "GPSReceiver.h"
 #include "NotifyCodes.h"
 #include "PageHitsWnd.h"
 #include "PageVectorWnd.h"
@@ -530,6 +531,47 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
     CockpitSources().gps = nullptr;
 }
 
+// The aircraft moves on between the searches (every 15 seconds): at each fix
+// the rows stand in the order of the distances they show, nearest first, and
+// the point chosen stays chosen. Flying from Sea-Tac 6 nm north toward Boeing
+// Field reorders the list long before the next search.
+TEST_F(CockpitListsTest, NearestRowsStayInTheOrderOfTheirDistancesAsTheAircraftMoves)
+{
+    class CHeldReceiver : public CGPSReceiver {
+    protected:
+        void Run() override {}
+    };
+    WashingtonLists lists;
+    CMovingMapCtrl gps(*profile);
+    auto receiver = std::make_shared<CHeldReceiver>();
+    receiver->SetPositionValid(true);
+    receiver->SetRunning(true);
+    receiver->SetPosition(CChartPoint(47.45, -122.31));
+    gps.OpenReceiver(receiver);
+    CockpitSources().gps = &gps;
+    CInflightMainNearestWnd window(nullptr);
+    ShowNearest(window);
+    CNearestListWnd* list = window.GetNearest()->GetList();
+    window.OnAppNotify(inflight::kPageShown, nullptr);
+    const std::string chosen = list->GetSelected()->GetIdent();
+    for (const double latitude : {47.45, 47.50, 47.55}) {
+        SCOPED_TRACE(latitude);
+        receiver->SetPosition(CChartPoint(latitude, -122.31));
+        window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+        const CInflightListCtrl* rows = list->GetList();
+        ASSERT_GE(rows->GetItemCount(), 50);
+        for (int i = 1; i < rows->GetItemCount(); ++i)
+            ASSERT_LE(std::stod(rows->GetItem(i - 1)->GetText(3)), std::stod(rows->GetItem(i)->GetText(3)))
+                << "row " << i << ": " << rows->GetItem(i - 1)->GetText(1) << " before "
+                << rows->GetItem(i)->GetText(1);
+        ASSERT_GE(rows->GetSelectedIndex(), 0);
+        EXPECT_EQ(rows->GetItem(rows->GetSelectedIndex())->GetText(1), chosen);
+    }
+    window.OnAppNotify(inflight::kPageLeft, nullptr);
+    CockpitSources().gps = nullptr;
+    gps.CloseDevice();
+}
+
 // Every heading of the cockpit is magnetic: a nearest airport's bearing too,
 // or a pilot turning to it on the compass misses by the variation. From
 // 47.45 N 122.31 W Boeing Field (47.530 N 122.302 W) lies 4.8 nm away on a
@@ -833,6 +875,26 @@ TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
 
     window.SetAircraft(&aircraft);
     EXPECT_EQ(list->GetItemCount(), 4) << "the same aircraft again changes nothing";
+}
+
+// The sample aircraft a new pilot starts with carries the check lists a
+// pilot expects, and the page shows them: each list a row that opens to its
+// items.
+TEST_F(CockpitListsTest, TheShippedAircraftsCheckListsShowOnThePage)
+{
+    ASSERT_EQ(aircraft.ReadFile(std::string(qz::SourceDir()) + "/data/Aircraft/Skyhawk.acft"), 1);
+    CCheckListWnd window(nullptr);
+    ASSERT_TRUE(ShowCheckLists(window));
+    CInflightListCtrl* list = window.GetList();
+    std::vector<std::string> names;
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        names.push_back(list->GetItem(row)->GetText(0));
+    for (const char* expected : {"Before Start", "Run-up", "Before Landing"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    ASSERT_GE(list->GetItemCount(), 1) << "the page shows no check list";
+    const int lists = list->GetItemCount();
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(0)->m_height / 2));
+    EXPECT_GT(list->GetItemCount(), lists) << "the first list opens to its items";
 }
 
 // The aircraft's editor puts its copy back over the profile (its check

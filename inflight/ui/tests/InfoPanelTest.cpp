@@ -2,6 +2,8 @@
 // a waypoint, a METAR and a city forecast, its tabs, and a TAF whose product
 // was replaced while it was shown.
 
+#include "AptDiagramList.h"
+#include "ChartGlobals.h"
 #include "CoreList.h"
 #include "FullTAF.h"
 #include "GDImageQt.h"
@@ -10,7 +12,9 @@
 #include "InfoPanelText.h"
 #include "InflightInfoWnd.h"
 #include "Metar.h"
+#include "QzPaths.h"
 #include "WashingtonLists.h"
+#include "VORList.h"
 #include "Waypoint.h"
 #include "XMCityForecast.h"
 #include "XMIndividualCity.h"
@@ -66,6 +70,52 @@ TEST(InfoPanel, AWaypointShowsItsNameAndPositionAndAnAirportItsFactsOnTheGeneral
 
 // A route file keeps no runway length: an airport of an opened route shows
 // the runway of its record in the data, the panel as the page draws it.
+// A VOR is looked up for its frequency: the General tab gives it, with its
+// kind, as the Comm page of the full information does.
+TEST(InfoPanel, AVorsGeneralTabGivesItsFrequency)
+{
+    WashingtonLists lists;
+    const std::unique_ptr<CWaypoint> sea(lists.vors.FindExact("SEA"));
+    ASSERT_NE(sea, nullptr);
+    const std::vector<SPanelText> general = infopanel::WaypointTexts(*sea, true, {.vors = &lists.vors});
+    const auto label = std::find_if(general.begin(), general.end(),
+                                    [](const SPanelText& text) { return text.text == "Frequency"; });
+    ASSERT_NE(label, general.end());
+    ASSERT_NE(label + 1, general.end());
+    EXPECT_EQ(label[1].text, "116.80");
+    EXPECT_EQ(label[1].y, label->y) << "on the label's line";
+}
+
+// The sample set's diagram of Sea-Tac is a whole page, far larger than the
+// panel: the Diagram tab shows it whole below the position, the airfield's
+// runways as well as the title block at its head.
+TEST(InfoPanel, TheDiagramTabShowsTheWholeDiagram)
+{
+    CAptDiagramList diagrams;
+    ASSERT_TRUE(diagrams.LoadIndex(std::string(qz::SourceDir()) + "/data/US/US/"));
+    theAptDiagramList = &diagrams;
+    CInflightInfoWnd panel(nullptr);
+    panel.resize(400, 300);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.OnAppNotify(CInflightInfoWnd::kSelectionCode,
+                      Selection(CInflightInfoWnd::kWaypoint, new CWaypoint("KSEA", "SEATTLE-TACOMA INTL",
+                                                                           CChartPoint(47.45, -122.31),
+                                                                           CWaypoint::kAirport, 0, 0, 0)));
+    panel.GetTabs()->setCurrentIndex(1);
+    const QImage page = GDImageToQImage(*panel.GetCanvas());
+    theAptDiagramList = nullptr;
+    // The runways are the long dark bars of the lower half of the page.
+    int darkRows = 0;
+    for (int y = 150; y < page.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; x < page.width() && !dark; ++x)
+            dark = qGray(page.pixel(x, y)) < 80;
+        darkRows += dark ? 1 : 0;
+    }
+    EXPECT_GT(darkRows, 60) << "rows of the page's lower half with runway on them";
+}
+
 TEST(InfoPanel, AnAirportReadFromARouteFileShowsTheRunwayOfItsRecord)
 {
     WashingtonLists lists;

@@ -5,6 +5,7 @@
 #include "EntireRouteList.h"
 #include "GPSInfoStatic.h"
 #include "GPSInformationDlg.h"
+#include "GPSNearestDlg.h"
 #include "GPSReceiver.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
@@ -21,8 +22,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +244,72 @@ TEST_F(GpsPage, NoActivePointTellsNoDistanceOrTime)
             EXPECT_EQ(page.findChild<CGPSInfoStatic*>(QString::number(id))->GetText().toStdString(), "") << id;
     }
     gps.CloseDevice();
+}
+
+
+// Whether the readout shows its text whole inside the pane: on one line, or
+// on lines broken at its blanks and after its hyphens, each of which fits,
+// with the height for all of them.
+bool ShowsWhole(const CGPSInfoStatic& readout, const QWidget& pane)
+{
+    if (!pane.rect().contains(QRect(readout.mapTo(&pane, QPoint(0, 0)), readout.size())))
+        return false;
+    const QString& text = readout.GetText();
+    if (readout.TextWidth(text) <= readout.width())
+        return true;
+    for (const QString& word : text.split(QRegularExpression("\\s|(?<=-)")))
+        if (readout.TextWidth(word) > readout.width())
+            return false;
+    return readout.height() >= readout.heightForWidth(readout.width());
+}
+
+// The chart tab's left pane opens 155 pixels wide (its split at 160, less
+// half the bar), on a wide screen as on a low one. Every readout of the GPS
+// and NRST pages shows its longest real text whole there: a position, a
+// time to go, the name of the nearest airport, a heading.
+TEST(GpsPanes, EveryReadoutIsWholeAtThePanesFirstWidth)
+{
+    QWidget pane;
+    pane.setFixedSize(155, 560);
+    auto* tabs = new QTabWidget(&pane);
+    auto* layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs);
+    auto* gpsPage = new CGPSInformationDlg(nullptr);
+    auto* nearestPage = new CGPSNearestDlg(nullptr, nullptr);
+    tabs->addTab(gpsPage, "GPS");
+    tabs->addTab(nearestPage, "NRST");
+    const std::pair<QWidget*, std::vector<std::pair<int, const char*>>> pages[] = {
+        {gpsPage,
+         {{CGPSInformationDlg::kLatitude, "N 47\u00b0 35'"}, {CGPSInformationDlg::kLongitude, "W 122\u00b0 18'"},
+          {CGPSInformationDlg::kTrack, "359\u00b0"}, {CGPSInformationDlg::kSpeed, "145 kts"},
+          {CGPSInformationDlg::kNext, "KPAE"}, {CGPSInformationDlg::kNextTime, "00:35:41"},
+          {CGPSInformationDlg::kNextDistance, "128 nm"}, {CGPSInformationDlg::kDest, "KBLI"},
+          {CGPSInformationDlg::kDestTime, "10:35:48"}, {CGPSInformationDlg::kDestDistance, "1280 nm"}}},
+        {nearestPage,
+         {{1358, "SEATTLE-TACOMA INTL"}, {1359, "9.9 nm"}, {1360, "359\u00b0"}, {1361, "SEATTLE"},
+          {1363, "88 nm"}, {1364, "348\u00b0"}, {1362, "PORT OF POULSBO MARINA MOORAGE"}, {1365, "38 nm"},
+          {1366, "171\u00b0"}}},
+    };
+    pane.show();
+    for (const auto& [page, texts] : pages) {
+        for (const auto& [id, text] : texts)
+            page->findChild<CGPSInfoStatic*>(QString::number(id))->SetText(QString::fromUtf8(text));
+        tabs->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        // The readout has no meta-object of its own, so a search by its type
+        // would find every widget.
+        std::vector<const CGPSInfoStatic*> readouts;
+        for (const QWidget* child : page->findChildren<QWidget*>())
+            if (const auto* readout = dynamic_cast<const CGPSInfoStatic*>(child))
+                readouts.push_back(readout);
+        ASSERT_EQ(texts.size(), readouts.size());
+        for (const auto* readout : readouts)
+            EXPECT_TRUE(ShowsWhole(*readout, pane))
+                << readout->objectName().toStdString() << " \"" << readout->GetText().toStdString() << "\" in "
+                << readout->width() << " x " << readout->height() << " at "
+                << readout->mapTo(&pane, QPoint(0, 0)).x() << " in the pane";
+    }
 }
 
 } // namespace

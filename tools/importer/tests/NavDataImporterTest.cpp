@@ -147,6 +147,31 @@ TEST_F(NavDataImporterTest, AnApproachAndDepartureFrequencyIsListedAsEach)
         EXPECT_EQ(comms.FormatFrequencies(c.airport, c.kind), c.frequencies) << c.airport << " kind " << c.kind;
 }
 
+// The sources lack the FAA's use code: the location identifier tells it, four
+// characters for a private-use field, three for a public-use one, so the
+// airport filters ("Public Only") act on the data. Sea-Tac is kept under its
+// ICAO identifier, yet public by its location identifier SEA.
+TEST_F(NavDataImporterTest, AirportsWithPrivateUseIdentifiersAreMarkedPrivate)
+{
+    std::string log, error;
+    ASSERT_TRUE(Import(log, error)) << error;
+    const std::string out = (root / "out").string() + "/";
+    const CDataFileAccess access(out);
+    const CAirportList airports(out, &access);
+    const struct {
+        const char* lid;
+        bool privateUse;
+    } cases[] = {{"SEA", false}, {"S50", false}, {"74S", false}, {"2WA5", true}, {"00WA", true}};
+    for (const auto& c : cases) {
+        int found = CNavInfoData::kNoRecord;
+        for (int record = 0; record < airports.GetRecordCount(); ++record)
+            if (airports.GetLocationIdent(record) == c.lid)
+                found = record;
+        ASSERT_NE(found, CNavInfoData::kNoRecord) << c.lid;
+        EXPECT_EQ((airports.GetAirportType(found) & CAirportList::kPrivate) != 0, c.privateUse) << c.lid;
+    }
+}
+
 TEST_F(NavDataImporterTest, AFailedImportLeavesTheOutputAsItWas)
 {
     WriteWholeFile(root / "out/US/Nav/airport.dat", "the old set");
