@@ -66,9 +66,9 @@ CPropertySheetMETARMinimums::CPropertySheetMETARMinimums(CAllPrefs& prefs, ISett
                 row.visibility ? prefix + (marginal ? "visibility is at or below" : "visibility is less than") +
                                      " specified miles."
                                : prefix + (marginal ? "ceiling is at or below" : "ceiling is below") +
-                                     " specified feet MSL.";
+                                     " specified feet AGL.";
             const int value = row.visibility ? limits.visibilityMi[row.category] : limits.ceilingFt[row.category];
-            group->AddValueRow(row.visibility ? "Visibility (miles)" : "Ceiling (feet MSL)", value, description,
+            group->AddValueRow(row.visibility ? "Visibility (miles)" : "Ceiling (feet AGL)", value, description,
                                row.id, true, "0123456789");
         }
     }

@@ -7,6 +7,7 @@
 #include "MainFrame.h"
 #include "MapBackgrounds.h"
 #include "MapWnd.h"
+#include "MasterWindList.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "PrefsCommands.h"
@@ -38,6 +39,13 @@ constexpr int kToolBarHeight = 30;
 // The chart-type and level choices sit right of the toolbar, the status
 // box right of them, each this far from the one before.
 constexpr int kGapPx = 5;
+
+// A whole fetch whose reply held no winds aloft hands over an empty list:
+// the map then has no winds, and the line must not say they are in.
+bool HoldsWinds()
+{
+    return g_pWinds && g_pWinds->GetSize() > 0;
+}
 constexpr int kStatusWidth = 100;
 constexpr int kStatusHeight = 29;
 constexpr int kStatusLargestPoints = 10;
@@ -126,7 +134,7 @@ CTabChartRightPane::CTabChartRightPane(UINT templateId, QWidget* parent)
     m_pStatus->setContentsMargins(3, 1, 0, 0);
     // Downloads that ended before the tab was first shown (the one of the
     // start often ends before the main window is made).
-    if (g_pWinds)
+    if (HoldsWinds())
         m_strWindsText = "Winds: Okay";
     if (g_bTFRFailed)
         m_strTFRText = TfrFailedText();
@@ -258,13 +266,13 @@ int CTabChartRightPane::OnAppNotify(int code, void* data)
         }
         break;
     case NOTIFY_WINDS_OKAY:
-        m_strWindsText = "Winds: Okay";
+        m_strWindsText = HoldsWinds() ? "Winds: Okay" : "Winds: None";
         ShowStatus();
         break;
     case NOTIFY_WINDS_FAILED:
         // The import that counted its bytes here ended without winds: the
         // map keeps the ones it has, if any.
-        m_strWindsText = g_pWinds ? "Winds: Okay" : "Winds: ERROR";
+        m_strWindsText = HoldsWinds() ? "Winds: Okay" : "Winds: ERROR";
         ShowStatus();
         break;
     case NOTIFY_TFR_TEXT:

@@ -168,6 +168,22 @@ TEST_F(SettingsGroupsTest, MetarMinimumsWarnAskAndStoreWhatTheRowShows)
     EXPECT_EQ(group.Row(C::kMvfrCeiling)->GetIntValue(), 3000);
 }
 
+// A METAR gives its cloud heights above the station, and the categories
+// compare them as given: the ceiling rows say so, as their warnings do.
+TEST_F(SettingsGroupsTest, MetarMinimumsCeilingsAreHeightsAboveTheStation)
+{
+    CPropertySheetMETARMinimums group(*prefs, prompt);
+    using C = CMetarMinimumsCheck;
+    for (const unsigned id : {C::kLifrCeiling, C::kIfrCeiling, C::kMvfrCeiling}) {
+        const CMFCPropertyGridProperty* row = group.FindRow(id);
+        ASSERT_NE(row, nullptr) << id;
+        for (const std::string& text : {row->GetName(), row->GetDescription()}) {
+            EXPECT_NE(text.find("feet AGL"), std::string::npos) << text;
+            EXPECT_EQ(text.find("MSL"), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(SettingsGroupsTest, DuatsConnectionTypeAndTimeZoneSwitchTheirRows)
 {
     CDuatsPrefs& duats = *prefs->GetDuatsPrefs();

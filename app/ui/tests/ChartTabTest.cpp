@@ -347,6 +347,10 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
 
     int reports = 312;
     std::string tfrs = "<?xml version=\"1.0\"?><TFRSET><TFRCOUNT>0</TFRCOUNT></TFRSET>";
+    // The winds are in the program's list before it says they are.
+    CMasterWindList winds;
+    winds.FindOrAddList("SEA");
+    g_pWinds = &winds;
     const struct {
         int code;
         void* data;
@@ -367,14 +371,28 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
     }
     // An import that ends without winds leaves no count standing as if it
     // still ran: the map has the winds it had, or none.
-    CMasterWindList winds;
-    for (CMasterWindList* held : {static_cast<CMasterWindList*>(nullptr), &winds}) {
-        g_pWinds = held;
+    // A fetch whose reply held no winds aloft hands over an empty list: the
+    // map has no winds then, whatever the line said before.
+    CMasterWindList none;
+    const struct {
+        CMasterWindList* held;
+        int code;
+        const char* shown;
+    } ends[] = {
+        {nullptr, NOTIFY_WINDS_FAILED, "Winds: ERROR\nTFRs: ERROR"},
+        {&winds, NOTIFY_WINDS_FAILED, "Winds: Okay\nTFRs: ERROR"},
+        {&none, NOTIFY_WINDS_FAILED, "Winds: ERROR\nTFRs: ERROR"},
+        {&none, NOTIFY_WINDS_OKAY, "Winds: None\nTFRs: ERROR"},
+        {&winds, NOTIFY_WINDS_OKAY, "Winds: Okay\nTFRs: ERROR"},
+    };
+    for (const auto& end : ends) {
+        g_pWinds = end.held;
         app.Notify(NOTIFY_WINDS_IMPORTED, &reports);
-        app.Notify(NOTIFY_WINDS_FAILED, nullptr);
-        EXPECT_EQ(status->text().toStdString(), held ? "Winds: Okay\nTFRs: ERROR" : "Winds: ERROR\nTFRs: ERROR");
+        app.Notify(end.code, nullptr);
+        EXPECT_EQ(status->text().toStdString(), end.shown) << end.code << " " << end.held;
     }
     g_pWinds = nullptr;
+    winds.DeleteAll();
 }
 
 // Beside the toolbar the chart type and the zoom level: each shows the
