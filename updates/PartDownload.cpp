@@ -10,6 +10,7 @@
 #include "SubscriptionItem.h"
 #include "SubscriptionMngr.h"
 #include "UpdaterFormat.h"
+#include "WebAddress.h"
 
 #include <algorithm>
 #include <cctype>
@@ -181,6 +182,17 @@ UINT CPartDownload::ThreadProc(void* param)
         plan.parts = item.m_nNumberFiles;
         plan.size = item.m_nFileSize;
         plan.checksum = item.m_strChecksum;
+    }
+    // The checksum comes with the catalogue over https; without one only the
+    // connection can vouch for the package, and a plain one across a network
+    // lets anyone on the path hand over other data of the same size.
+    if (plan.checksum.empty() && !IsPrivateWebAddress(plan.serverFolder)) {
+        const std::string why = "the catalogue gives no checksum for the package, and its server " +
+                                WebOriginOf(plan.serverFolder) + " is not reached over https";
+        LogBadDataFile(plan.localFolder + plan.stem + ".bin", "not downloaded: " + why);
+        item.SetFailure(why);
+        item.SetStatus(ItemStatus::kDownloadError);
+        return 0;
     }
     item.m_nDownloadStart.store(std::chrono::duration_cast<std::chrono::seconds>(
                                     std::chrono::system_clock::now().time_since_epoch())

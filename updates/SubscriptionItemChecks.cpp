@@ -82,9 +82,20 @@ int CSubscriptionItem::ScanFiles(const std::string& root, const std::string& ste
 int CSubscriptionItem::CheckLevels(const std::string& root, const std::string& stem, bool pending)
 {
     const CSingleLock lock = ScopedLock();
+    // A set waiting to be installed is told by its own size, not added to
+    // that of the data it replaces; with none waiting the size stays.
+    const std::int64_t installedSize = m_nExtractedSize;
+    if (pending)
+        m_nExtractedSize = 0;
     int all = 1;
-    for (const std::string& itemStem : GetItemStems(m_nID, stem, m_strFilename))
-        all &= ScanFiles(root, itemStem, pending);
+    int any = 0;
+    for (const std::string& itemStem : GetItemStems(m_nID, stem, m_strFilename)) {
+        const int found = ScanFiles(root, itemStem, pending);
+        all &= found;
+        any |= found;
+    }
+    if (pending && !any)
+        m_nExtractedSize = installedSize;
     if (all && !pending)
         SetStatus(ItemStatus::kCurrent);
     return all;
@@ -111,7 +122,7 @@ int CSubscriptionItem::CheckLocalFile(const std::string& folder)
     const bool counted = m_nFileType == 1 ? CountDataFile(NativePath(path), EFileKind::Package) : OpensForReading(path);
     if (!counted)
         return 0;
-    m_nExtractedSize = std::max<std::int64_t>(m_nExtractedSize, 0) + static_cast<std::int64_t>(size);
+    m_nExtractedSize = static_cast<std::int64_t>(size);   // the package's own, not added to the installed data's
     SetStatus(ItemStatus::kOnLocalDisk);
     return 1;
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class ItemDiskChecks : public DataItemFixture {
@@ -91,6 +93,53 @@ TEST_F(ItemDiskChecks, WholePackageInTheDownloadFolder)
     WriteWholeFile(root / "Download/US/Wx/data.bin", CBinPackageWriter(500).GetBytes());
     EXPECT_EQ(item.CheckLocalFile(FolderAt("Download")), 1);
     EXPECT_EQ(item.GetStatus(), ItemStatus::kOnLocalDisk);
+}
+
+// The Size column shows what the item's state names: the installed data, the
+// package waiting in the download folder, or the set waiting to be
+// installed, never two of them added together (checked in the manager's
+// order, as after a restart).
+TEST_F(ItemDiskChecks, TheSizeIsThatOfWhatTheStateNames)
+{
+    const std::string installed = MakeDataFile(500, 2611, 3, std::string(1000, 'i'));
+    const std::string package = CBinPackageWriter(500).GetBytes();
+    const std::string waiting = MakeDataFile(500, 2612, 4, std::string(2000, 'p'));
+    const auto size = [](const std::string& bytes) { return static_cast<std::int64_t>(bytes.size()); };
+    struct Case {
+        const char* what;
+        bool installed, package, pending;
+        int status;
+        std::int64_t size;
+    };
+    const Case cases[] = {
+        {"installed only", true, false, false, ItemStatus::kCurrent, size(installed)},
+        {"installed and a package", true, true, false, ItemStatus::kOnLocalDisk, size(package)},
+        {"installed and a set waiting", true, false, true, ItemStatus::kUpdateReady, size(waiting)},
+        {"a package and a set waiting", false, true, true, ItemStatus::kUpdateReady, size(waiting)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root / "US");
+        std::filesystem::remove_all(root / "Download");
+        std::filesystem::remove_all(root / "Pending");
+        if (c.installed)
+            WriteWholeFile(root / "US/Wx/data.dat", installed);
+        if (c.package)
+            WriteWholeFile(root / "Download/US/Wx/data.bin", package);
+        if (c.pending) {
+            WriteWholeFile(root / "Pending/US/Wx/data.dat", waiting);
+            ASSERT_TRUE(CPendingSeal::Write(FolderAt("Pending/US/Wx"), "data", {At("Pending/US/Wx/data.dat")}));
+        }
+        item.m_nRevisionNum = 3;
+        item.m_nExtractedSize = -1;
+        item.SetStatus(ItemStatus::kNotInstalled);
+        item.CheckInstalled(FolderAt(""), "");
+        item.CheckLocalFile(FolderAt("Download"));
+        item.CheckDownloadParts(FolderAt("Download"));
+        item.CheckPending(FolderAt("Pending"), "");
+        EXPECT_EQ(item.GetStatus(), c.status);
+        EXPECT_EQ(item.m_nExtractedSize, c.size);
+    }
 }
 
 } // namespace

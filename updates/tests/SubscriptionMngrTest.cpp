@@ -515,6 +515,50 @@ TEST_F(SubscriptionMngr, PackagesComeFromTheCataloguesWebServersOnly)
     EXPECT_EQ(server.RequestCount("/items/900/wx900-000.bin"), 1);
 }
 
+// A package the catalogue gives no checksum for is fetched only where the
+// connection vouches for it: over https or from this machine. Across a plain
+// connection anyone on the path could hand over other data of the same size.
+TEST_F(SubscriptionMngr, APackageWithNoChecksumIsNeverFetchedOverAPlainNetworkConnection)
+{
+    std::string loopback = server.BaseUrl();
+    loopback.pop_back();
+    std::string named = loopback;   // a host name may lead anywhere: not a private way
+    named.replace(named.find("127.0.0.1"), 9, "localhost");
+    struct Case {
+        int id;
+        const char* server;
+        bool withChecksum;
+        int ends;
+    };
+    const Case cases[] = {
+        {910, "named", false, kDownloadError},
+        {911, "named", true, kUpdateReady},
+        {912, "loopback", false, kUpdateReady},
+    };
+    for (const Case& c : cases) {
+        const std::string id = std::to_string(c.id);
+        SCOPED_TRACE(id);
+        manager.reset();
+        manager = std::make_unique<CSubscriptionMngr>(FolderAt("data" + id), nullptr);
+        const std::string package = Package(c.id);
+        server.SetResponse("/items/" + id + "/wx" + id + "-000.bin", 200, package);
+        WriteWholeFile(root / "catalogue.xml",
+                       CatalogueText({{c.id, 1, static_cast<std::int64_t>(package.size()), 1,
+                                       c.withChecksum ? Md5Of(package) : ""}},
+                                     {std::string(c.server) == "named" ? named : loopback}));
+        ASSERT_TRUE(manager->LoadCatalog(At("catalogue.xml")));
+        const std::size_t toldBefore = app.FailureTexts().size();
+        manager->QueueDownloads(nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Status(c.id) == kUpdateReady || Status(c.id) == kDownloadError; }));
+        EXPECT_EQ(Status(c.id), c.ends);
+        if (c.ends == kDownloadError) {
+            EXPECT_EQ(server.RequestCount("/items/" + id + "/wx" + id + "-000.bin"), 0);
+            ASSERT_TRUE(WaitFor([&] { return app.FailureTexts().size() == toldBefore + 1; }));
+            EXPECT_NE(app.FailureTexts().back().find("no checksum"), std::string::npos) << app.FailureTexts().back();
+        }
+    }
+}
+
 TEST_F(SubscriptionMngr, EmptyListRunsOneCycle)
 {
     ASSERT_TRUE(WaitFor([&] { return app.Count(WM_APP_DOWNLOAD_TICK) == 2; }, 5s));
