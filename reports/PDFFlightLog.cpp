@@ -288,7 +288,8 @@ void CPDFFlightLog::AddCourseCell(CPDF& pdf, const CWaypoint& from, int row)
         else if (m_dSegmentCourse > 360)
             m_dSegmentCourse -= 360;
     }
-    pdf.AddText(FixedText(m_dSegmentCourse, 0), 12, 275, GetSegmentRowTop(row) - 25, CPDF::kAlignCenter);
+    pdf.AddText(std::to_string(WholeDegreesOfCourse(m_dSegmentCourse)), 12, 275, GetSegmentRowTop(row) - 25,
+                CPDF::kAlignCenter);
 }
 
 void CPDFFlightLog::AddWindsCell(CPDF& pdf, const CWaypoint& from, int row)
