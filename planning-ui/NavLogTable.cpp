@@ -116,6 +116,8 @@ CNavLogTable::CNavLogTable(const CEntireRouteList& trip)
             m_notices.push_back(leg.GetTitle() + " cannot be flown: " + leg.GetNotFlyableReason() + ".");
         else if (!leg.GetCruiseNotReached().empty())
             m_notices.push_back(leg.GetTitle() + ": " + leg.GetCruiseNotReached() + ".");
+        if (!leg.GetBelowMea().empty())
+            m_notices.push_back(leg.GetTitle() + ": " + leg.GetBelowMea() + ".");
         int segmentRow = pointRow;
         int routeIndex = 0;
         SSegment segment;
