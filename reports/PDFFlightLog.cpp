@@ -321,7 +321,9 @@ void CPDFFlightLog::AddSplitCell(CPDF& pdf, int left, int right, int row, const 
 
 void CPDFFlightLog::AddFuelRequiredCell(CPDF& pdf, double segmentFuel, double remaining, int row)
 {
-    AddSplitCell(pdf, 325, 380, row, FixedText(segmentFuel, 1), FixedText(remaining, 0));
+    // Tenths, as the segment's: a whole gallon would show 0.4 gallon still
+    // to burn as none.
+    AddSplitCell(pdf, 325, 380, row, FixedText(segmentFuel, 1), FixedText(remaining, 1));
 }
 
 void CPDFFlightLog::AddFuelOnboardCell(CPDF& pdf, double onBoard, int row)
