@@ -98,7 +98,9 @@ private:
     void DrawWaypointLabels();
     void DrawRouteAltitudes();
     void DrawMEAs();
-    void DrawMeaSegment(const std::string& label, int mea, int fromX, int toX);
+    // plannedFt: the altitude planned over the piece; an MEA above it is
+    // marked in words.
+    void DrawMeaSegment(const std::string& label, int mea, int fromX, int toX, double plannedFt);
     void DrawAircraft();
     // The place the distance along the route leads to, and the end of the
     // segment it lies on; false past the route's end.

@@ -295,6 +295,30 @@ TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
     EXPECT_EQ(profile.GetImage()->GetPixel(places.At(5, 11000).x, places.At(5, 11000).y), 0xFF0000);
 }
 
+// A stretch planned below its MEA says so in words above its MEA line; one
+// planned above it has the line alone.
+TEST_F(RouteProfile, AnMeaAboveThePlannedAltitudeIsMarkedInWords)
+{
+    STrip route({North(0), North(30), North(60)}, 9000);
+    const std::vector<CWaypoint*> points = route.trip.GetWaypoints();
+    points[0]->SetAirwayMEA(11000);
+    points[1]->SetAirwayMEA(5000);
+    CProfileImage profile(nullptr, nullptr, nullptr);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
+    const SProfilePlaces places(profile, route.trip);
+    // Red ink in the band just above each MEA line, over its stretch.
+    const auto redAbove = [&](double fromNm, double toNm, int mea) {
+        int red = 0;
+        const POINT from = places.At(fromNm, mea), to = places.At(toNm, mea);
+        for (int x = from.x; x < to.x; ++x)
+            for (int y = from.y - 16; y < from.y - 2; ++y)
+                red += profile.GetImage()->GetPixel(x, y) == 0xFF0000;
+        return red;
+    };
+    EXPECT_GT(redAbove(0, 30, 11000), 20) << "11000 ft over a leg planned at 9000";
+    EXPECT_EQ(redAbove(30, 60, 5000), 0) << "5000 ft under a leg planned at 9000";
+}
+
 // The nav log's top of climb and start of descent lie inside the long
 // segment P1-P2: its MEA line breaks there, each piece with a tip of its own.
 TEST_F(RouteProfile, MeaSegmentsSplitAtTheClimbAndDescentPoints)
