@@ -351,18 +351,21 @@ void CProfileImage::DrawRouteAltitudes()
     m_pImage->SetThickness(1);
 }
 
-void CProfileImage::DrawMeaSegment(const std::string& label, int mea, int fromX, int toX, double plannedFt)
+bool CProfileImage::DrawBelowMea(int mea, int fromX, int toX)
 {
     const int y = m_height - static_cast<int>(mea * m_vScale) - kBottomMargin;
-    // A line above the altitude line reads as any other MEA line: the
-    // stretch flown below its minimum en-route altitude says so in words.
-    if (mea > plannedFt + 0.5) {
-        char warning[64];
-        std::snprintf(warning, sizeof warning, "BELOW MEA %d", mea);
-        const SImageSize size = m_pImage->GetTextExtent(warning, kLegendSize, true);
-        if (size.cx < toX - fromX)
-            m_pImage->DrawText(warning, {fromX + kLeftMargin + 2, y - size.cy - 3}, kMeaRed, kLegendSize, true, -1);
-    }
+    char warning[64];
+    std::snprintf(warning, sizeof warning, "BELOW MEA %d", mea);
+    const SImageSize size = m_pImage->GetTextExtent(warning, kLegendSize, true);
+    if (size.cx >= toX - fromX)
+        return false;
+    m_pImage->DrawText(warning, {fromX + kLeftMargin + 2, y - size.cy - 3}, kMeaRed, kLegendSize, true, -1);
+    return true;
+}
+
+void CProfileImage::DrawMeaSegment(const std::string& label, int mea, int fromX, int toX)
+{
+    const int y = m_height - static_cast<int>(mea * m_vScale) - kBottomMargin;
     char text[96];
     std::snprintf(text, sizeof text, "%s, MEA %d", label.c_str(), mea);
     const int tip = m_pTips->GetSize();
@@ -382,6 +385,7 @@ void CProfileImage::DrawMEAs()
     std::string label;
     int mea = 0;
     int start = 0;
+    bool warned = false;
     double along = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         const CWaypoint& point = *points[i];
@@ -395,11 +399,17 @@ void CProfileImage::DrawMEAs()
             continue;
         const int x = static_cast<int>(along * m_hScale);
         if (mea > 0)
-            DrawMeaSegment(label, mea, start, x, point.GetPlannedAltitude());
+            DrawMeaSegment(label, mea, start, x);
+        // A line above the altitude line reads as any other MEA line: a
+        // segment planned below its minimum en-route altitude says so in
+        // words, once, on the first of its pieces with room for them.
+        if (mea > point.GetPlannedAltitude() + 0.5 && !warned)
+            warned = DrawBelowMea(mea, start, x);
         start = x;
         // A route point's MEA holds to the next route point, the first
         // point's too: a trip that starts on an airway flies it.
         if (point.IsRoutePoint()) {
+            warned = false;
             mea = point.GetAirwayMEA();
             label = TrimmedIdent(point.GetIdent());
         }

@@ -98,9 +98,9 @@ private:
     void DrawWaypointLabels();
     void DrawRouteAltitudes();
     void DrawMEAs();
-    // plannedFt: the altitude planned over the piece; an MEA above it is
-    // marked in words.
-    void DrawMeaSegment(const std::string& label, int mea, int fromX, int toX, double plannedFt);
+    void DrawMeaSegment(const std::string& label, int mea, int fromX, int toX);
+    // "BELOW MEA" over a piece's MEA line; false where the piece has no room.
+    bool DrawBelowMea(int mea, int fromX, int toX);
     void DrawAircraft();
     // The place the distance along the route leads to, and the end of the
     // segment it lies on; false past the route's end.
