@@ -386,6 +386,7 @@ void CProfileImage::DrawMEAs()
     int mea = 0;
     int start = 0;
     bool warned = false;
+    double plannedFt = 0;
     double along = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         const CWaypoint& point = *points[i];
@@ -403,7 +404,7 @@ void CProfileImage::DrawMEAs()
         // A line above the altitude line reads as any other MEA line: a
         // segment planned below its minimum en-route altitude says so in
         // words, once, on the first of its pieces with room for them.
-        if (mea > point.GetPlannedAltitude() + 0.5 && !warned)
+        if (mea > plannedFt + 0.5 && !warned)
             warned = DrawBelowMea(mea, start, x);
         start = x;
         // A route point's MEA holds to the next route point, the first
@@ -412,6 +413,15 @@ void CProfileImage::DrawMEAs()
             warned = false;
             mea = point.GetAirwayMEA();
             label = TrimmedIdent(point.GetIdent());
+            // The segment is planned at the altitude of the route point it
+            // leads to; a climb or descent point on it is no plan.
+            plannedFt = 0;
+            for (size_t next = i + 1; next < points.size(); ++next) {
+                if (points[next]->IsRoutePoint() && !IsPresentPosition(*points[next])) {
+                    plannedFt = points[next]->GetPlannedAltitude();
+                    break;
+                }
+            }
         }
     }
 }

@@ -317,6 +317,30 @@ TEST_F(RouteProfile, AnMeaAboveThePlannedAltitudeIsMarkedInWords)
     };
     EXPECT_GT(redAbove(0, 30, 11000), 20) << "11000 ft over a leg planned at 9000";
     EXPECT_EQ(redAbove(30, 60, 5000), 0) << "5000 ft under a leg planned at 9000";
+
+    // The climb and descent points the nav log puts on a segment are no
+    // plan of their own: a segment planned above its MEA is not marked.
+    STrip logged({North(0), North(2), North(100), North(102)}, 9000);
+    CAircraft aircraft;
+    aircraft.SetROC(700);
+    aircraft.SetClimbTAS(80);
+    aircraft.SetTAS(120);
+    aircraft.SetROD(500);
+    aircraft.SetDescendTAS(120);
+    aircraft.SetAltitude(9000);
+    logged.trip.SetAircraft(&aircraft);
+    logged.trip.SetWinds(nullptr);
+    for (CWaypoint* point : logged.trip.GetWaypoints())
+        point->SetAirwayMEA(5000);
+    CProfileImage loggedProfile(nullptr, nullptr, nullptr);
+    loggedProfile.DrawProfile(kProfileImageWidth, kProfileImageHeight, logged.trip);
+    const SProfilePlaces loggedPlaces(loggedProfile, logged.trip);
+    int red = 0;
+    const POINT from = loggedPlaces.At(0, 5000), to = loggedPlaces.At(102, 5000);
+    for (int x = from.x; x < to.x; ++x)
+        for (int y = from.y - 16; y < from.y - 2; ++y)
+            red += loggedProfile.GetImage()->GetPixel(x, y) == 0xFF0000;
+    EXPECT_EQ(red, 0) << "5000 ft under a logged leg planned at 9000";
 }
 
 // The nav log's top of climb and start of descent lie inside the long
