@@ -120,8 +120,8 @@ public:
     const std::string& GetCruiseNotReached() const { return m_strCruiseNotReached; }
     // Empty when every airway of the leg, as the last log labelled them, has
     // its minimum en-route altitude at or below the altitude the leg plans
-    // there; else names each that has not, with both altitudes.
-    const std::string& GetBelowMea() const { return m_strBelowMea; }
+    // there now; else names each that has not, with both altitudes.
+    std::string GetBelowMea() const;
     // Where "now" comes from for the estimated times: the system clock
     // unless a test hands in its own.
     void SetClock(ClockSource clock) { m_clock = std::move(clock); }
@@ -260,5 +260,4 @@ private:
     std::string m_strProfileProblem;
     std::string m_strSegmentProblem;
     std::string m_strCruiseNotReached;
-    std::string m_strBelowMea;
 };

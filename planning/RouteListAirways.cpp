@@ -105,7 +105,16 @@ void CRouteList::AssignAirways()
         from->SetAirwayName(airway);
         from->SetAirwayMEA(airway.empty() ? 0 : meaFt);
     }
-    m_strBelowMea = DescribeBelowMea(points);
+}
+
+std::string CRouteList::GetBelowMea() const
+{
+    std::vector<CWaypoint*> points;
+    for (int i = 0; i < GetSize(); ++i) {
+        if (i == 0 || GetPointAt(i)->IsRoutePoint())
+            points.push_back(GetPointAt(i));
+    }
+    return DescribeBelowMea(points);
 }
 
 std::string CRouteList::DescribeBelowMea(const std::vector<CWaypoint*>& routePoints)

@@ -94,6 +94,10 @@ void CPDFFlightLog::StartPage(CPDF& pdf, const CPilot& pilot)
         pdf.AddText("Not flyable: " + m_strNotFlyable + ".", 10, 306, 748, CPDF::kAlignCenter);
     else if (!m_strCruiseNotReached.empty())
         pdf.AddText(m_strCruiseNotReached + ".", 10, 306, 748, CPDF::kAlignCenter);
+    // The log is what the pilot flies by: an airway planned below its
+    // minimum en-route altitude is said on it too, under the line above.
+    if (!m_strBelowMea.empty())
+        pdf.AddText(m_strBelowMea + ".", 8, 306, 736, CPDF::kAlignCenter);
     m_nRow = 0;
 }
 
@@ -108,6 +112,7 @@ void CPDFFlightLog::AddFlightLog(CPDF& pdf, const CPilot& pilot, const CRouteLis
 {
     m_strNotFlyable = leg.GetNotFlyableReason();
     m_strCruiseNotReached = leg.GetCruiseNotReached();
+    m_strBelowMea = leg.GetBelowMea();
     m_bOnBoardKnown = true;
     StartPage(pdf, pilot);
     m_dRemainingDistance = leg.GetTotalDistance();

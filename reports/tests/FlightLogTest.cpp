@@ -179,6 +179,28 @@ TEST_F(FlightLogTest, TheFuelStillRequiredIsShownInTenths)
         EXPECT_TRUE(Contains(content, TextAt(shown, 12, 378, top, CPDF::kAlignRight))) << shown;
 }
 
+// An airway planned below its minimum en-route altitude is said on the log
+// the pilot flies by, under its title; planned above, nothing is.
+TEST_F(FlightLogTest, AnAirwayPlannedBelowItsMeaIsSaidUnderTheTitle)
+{
+    const std::string said = "V23 from SEA to PAE has a minimum en-route altitude of 4000 ft, above the 3000 ft "
+                             "planned.";
+    for (const auto& [plannedFt, shown] : {std::pair{3000, true}, {4500, false}}) {
+        auto leg = NewLeg();
+        CWaypoint* vor = Point("SEA", "SEATTLE", CWaypoint::kVOR, 40, -100);
+        vor->SetAirwayName("V0023");
+        vor->SetAirwayMEA(4000);
+        for (CWaypoint* point : {Point("KSEA", "SEATTLE-TACOMA INTL", CWaypoint::kAirport), vor,
+                                 Point("PAE", "PAINE", CWaypoint::kVOR), Point("KPAE", "PAINE FLD", CWaypoint::kAirport)})
+            leg->Add(point);
+        leg->SetAltitude(plannedFt, false);
+        CPDF pdf(PathOf("log.pdf"));
+        CPDFFlightLog().AddFlightLog(pdf, pilot, *leg);
+        EXPECT_EQ(Contains(FirstPageContent(pdf), TextAt(said, 8, 306, 736, CPDF::kAlignCenter)), shown) << plannedFt;
+        EXPECT_EQ(Contains(FirstPageContent(pdf), "minimum en-route"), shown) << plannedFt;
+    }
+}
+
 // The point's name fills its line: the longest names of data/'s airports
 // that 8 points can hold are drawn whole, smaller where 12 points is too
 // wide; the longest of all keeps its beginning and ends in "...".
