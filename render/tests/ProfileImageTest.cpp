@@ -100,6 +100,18 @@ struct SProfilePlaces {
     double vScale;
 };
 
+// Up at 700 fpm and 80 kt, cruising at 120 kt and 9000 ft, down at 500 fpm
+// and 120 kt: a leg of 100 nm has its climb and descent points inside it.
+void SetClimbAndDescent(CAircraft& aircraft)
+{
+    aircraft.SetROC(700);
+    aircraft.SetClimbTAS(80);
+    aircraft.SetTAS(120);
+    aircraft.SetROD(500);
+    aircraft.SetDescendTAS(120);
+    aircraft.SetAltitude(9000);
+}
+
 class RouteProfile : public testing::Test {
 protected:
     DataSetFolders m_folders;
@@ -322,12 +334,7 @@ TEST_F(RouteProfile, AnMeaAboveThePlannedAltitudeIsMarkedInWords)
     // plan of their own: a segment planned above its MEA is not marked.
     STrip logged({North(0), North(2), North(100), North(102)}, 9000);
     CAircraft aircraft;
-    aircraft.SetROC(700);
-    aircraft.SetClimbTAS(80);
-    aircraft.SetTAS(120);
-    aircraft.SetROD(500);
-    aircraft.SetDescendTAS(120);
-    aircraft.SetAltitude(9000);
+    SetClimbAndDescent(aircraft);
     logged.trip.SetAircraft(&aircraft);
     logged.trip.SetWinds(nullptr);
     for (CWaypoint* point : logged.trip.GetWaypoints())
@@ -349,12 +356,7 @@ TEST_F(RouteProfile, MeaSegmentsSplitAtTheClimbAndDescentPoints)
 {
     STrip route({North(0), North(2), North(100), North(102)}, 9000);
     CAircraft aircraft;
-    aircraft.SetROC(700);
-    aircraft.SetClimbTAS(80);
-    aircraft.SetTAS(120);
-    aircraft.SetROD(500);
-    aircraft.SetDescendTAS(120);
-    aircraft.SetAltitude(9000);
+    SetClimbAndDescent(aircraft);
     route.trip.SetAircraft(&aircraft);
     route.trip.SetWinds(nullptr);   // the nav log with its climb and descent points
     for (CWaypoint* point : route.trip.GetWaypoints())
