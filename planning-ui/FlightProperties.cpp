@@ -69,8 +69,7 @@ int CFlightProperties::FlightTypeFromText(const std::string& text)
 
 std::string CFlightProperties::PilotLine(const CPilot& pilot)
 {
-    std::string line = pilot.GetFirstName() + " " + pilot.GetMiddleInitial() + " " + pilot.GetLastName();
-    line.erase(line.find_last_not_of(' ') + 1);
+    const std::string line = pilot.GetNameLine();
     return line.empty() ? "[No Name Entered]" : line;
 }
 

@@ -68,7 +68,7 @@ struct SSegment {
                 mea == 0 ? std::string("-") : Format("%d", mea),
                 !flyable ? CNavLogTable::kNoFigure
                          : Format("%.0f", seconds > 0 ? distance / seconds * 3600 : groundSpeed),
-                Format("%.0f%s", heading, kDegree),
+                Format("%d%s", WholeDegreesOfCourse(heading), kDegree),
                 Format("%.1f", distance),
                 flyable ? CNavLogTable::FormatTime(seconds) : CNavLogTable::kNoFigure,
                 flyable ? Format("%.1f", fuel) : CNavLogTable::kNoFigure};
@@ -116,6 +116,8 @@ CNavLogTable::CNavLogTable(const CEntireRouteList& trip)
             m_notices.push_back(leg.GetTitle() + " cannot be flown: " + leg.GetNotFlyableReason() + ".");
         else if (!leg.GetCruiseNotReached().empty())
             m_notices.push_back(leg.GetTitle() + ": " + leg.GetCruiseNotReached() + ".");
+        if (!leg.GetBelowMea().empty())
+            m_notices.push_back(leg.GetTitle() + ": " + leg.GetBelowMea() + ".");
         int segmentRow = pointRow;
         int routeIndex = 0;
         SSegment segment;

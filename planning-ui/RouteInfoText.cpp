@@ -2,6 +2,7 @@
 
 #include "Aircraft.h"
 #include "EntireRouteList.h"
+#include "NavLogTable.h"
 #include "RouteList.h"
 
 #include <cmath>
@@ -13,13 +14,14 @@ std::array<std::string, 4> RouteInfoLines(const CEntireRouteList& trip)
     const CAircraft* aircraft = trip.GetAircraft();
     const double distance = leg ? leg->GetTotalDistance() : 0;
     const double fuel = leg ? leg->GetFuelUsed(true) : aircraft ? aircraft->GetStartupFuel() : 0;
-    const std::string ete = leg ? leg->FormatTimeEnroute() : "0000";
+    // Rounded to the nearest minute, as the Route List shows the same leg.
+    const std::string ete = CNavLogTable::FormatTime(leg ? leg->GetTotalTime() : 0);
     char distanceText[64];
     char fuelText[64];
     std::snprintf(distanceText, sizeof distanceText, "Distance: %.1f", distance);
     std::snprintf(fuelText, sizeof fuelText, "Fuel Used: %.1f", fuel);
-    // Four digits, hours then minutes; 100 hours or more leave the line empty.
-    std::string eteText = ete.size() == 4 ? "   ETE: " + ete.substr(0, 2) + ":" + ete.substr(2) : "";
+    // 100 hours or more leave the line empty.
+    std::string eteText = ete.size() == 5 ? "   ETE: " + ete : "";
     // A leg the aircraft cannot fly has no true time or fuel: a sum would
     // count the stretch it cannot fly as free.
     if (leg && !leg->IsFlyable()) {

@@ -1,13 +1,17 @@
 #include "TripPlanner.h"
 
+#include "AirportList.h"
 #include "EntireRouteList.h"
+#include "NavListGlobals.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
 #include "Waypoint.h"
 #include "WaypointCopy.h"
+#include "WaypointFinder.h"
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 namespace {
 
@@ -66,11 +70,33 @@ std::vector<std::string> CTripPlanner::PlanFromText(CEntireRouteList& trip, cons
 std::string CTripPlanner::DescribeUnusedWords(const std::vector<std::string>& words)
 {
     std::string list;
-    for (const std::string& word : words)
+    std::string cities;
+    for (const std::string& word : words) {
         list += (list.empty() ? "" : ", ") + word;
-    return (words.size() == 1 ? "This word of the route names no airport, navaid, fix, user waypoint or airway "
-                                "that could be used: "
-                              : "These words of the route name no airport, navaid, fix, user waypoint or airway "
-                                "that could be used: ") +
-           list + ".\n\nThe route was not changed. Correct the text, or remove those words.";
+        const std::string airports = AirportsOfCity(word);
+        if (!airports.empty())
+            cities += "\n\n" + word + " is a city of several airports (" + airports +
+                      "): type the identifier of the one meant.";
+    }
+    const bool one = words.size() == 1;
+    return (one ? "This word of the route names no airport, navaid, fix, user waypoint or airway "
+                  "that could be used: "
+                : "These words of the route name no airport, navaid, fix, user waypoint or airway "
+                  "that could be used: ") +
+           list + "." + cities + "\n\nThe route was not changed. Correct the text, or remove " +
+           (one ? "that word." : "those words.");
+}
+
+std::string CTripPlanner::AirportsOfCity(const std::string& word)
+{
+    const CAirportList* airports = theAirportList.load();
+    if (!airports)
+        return {};
+    std::string idents;
+    int count = 0;
+    for (const std::unique_ptr<CWaypoint>& airport : CWaypointFinder::TakePoints(airports->FindAllExact(word))) {
+        idents += (idents.empty() ? "" : ", ") + airport->GetIdent();
+        ++count;
+    }
+    return count > 1 ? idents : std::string();
 }

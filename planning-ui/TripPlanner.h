@@ -36,6 +36,11 @@ public:
     // means the trip was replaced.
     static std::vector<std::string> PlanFromText(CEntireRouteList& trip, const std::string& text,
                                                  const CUserWaypointList* userPoints);
-    // What the pilot is told about words of a typed route that were not used.
+    // What the pilot is told about words of a typed route that were not used;
+    // a city of several airports, which the route cannot take for any one of
+    // them, is named with its airports' identifiers.
     static std::string DescribeUnusedWords(const std::vector<std::string>& words);
+    // The identifiers of the installed airports a word names when it names
+    // more than one (a city); empty otherwise.
+    static std::string AirportsOfCity(const std::string& word);
 };

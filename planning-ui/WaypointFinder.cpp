@@ -67,8 +67,22 @@ std::vector<std::unique_ptr<CWaypoint>> CWaypointFinder::TakePoints(CCoreList* l
 CCoreList* CWaypointFinder::CollectByName(const std::string& upper) const
 {
     auto* candidates = new CCoreList;
-    if (m_sources.airports)
+    if (m_sources.airports) {
         TakeFoundPoints(m_sources.airports->FindAllByName(upper), *candidates);
+        // The airports named by the text before those that only serve a
+        // city of that name: "Bellingham" is Bellingham Intl first, which
+        // the list then has chosen, not a seaplane base of the town.
+        std::vector<CObject*> named, served;
+        for (int i = 0; i < candidates->GetSize(); ++i) {
+            const auto* airport = static_cast<const CWaypoint*>(candidates->GetAt(i));
+            (CDataNames::ToUpper(airport->GetName()).find(upper) != std::string::npos ? named : served)
+                .push_back(candidates->GetAt(i));
+        }
+        candidates->RemoveAll();
+        for (const std::vector<CObject*>* group : {&named, &served})
+            for (CObject* airport : *group)
+                candidates->Add(airport);
+    }
     if (m_sources.userPoints)
         TakeFoundPoints(m_sources.userPoints->FindContaining(upper), *candidates);
     for (const CNavInfoData* navaids : {m_sources.vors, m_sources.ndbs, m_sources.fixes}) {

@@ -37,7 +37,8 @@ public:
     explicit CWaypointFinder(const SSources& sources) : m_sources(sources) {}
 
     // A new list, in the order airports, user points, VORs, NDBs, fixes, of
-    // every point matching the upper-cased text by name; empty for two
+    // every point matching the upper-cased text by name (the airports whose
+    // own name holds it before those serving a city of that name); empty for two
     // characters or fewer and while the airport list has not loaded. The
     // caller deletes it with its points.
     CCoreList* FindCandidates(const std::string& text) const;

@@ -119,9 +119,15 @@ std::vector<std::string> DescribeLoadingOutOfLimits(const CCGEnvelope& envelope,
     double grossLb = envelope.GetPoint(0)->GetWeight();
     for (int i = 1; i < envelope.GetSize(); ++i)
         grossLb = std::max(grossLb, envelope.GetPoint(i)->GetWeight());
-    if (sums.weightLb > grossLb + kOnEdge)
+    if (sums.weightLb > grossLb + kOnEdge) {
         lines.push_back(Line("Over maximum gross weight: %.1f lb loaded, %.1f lb allowed.", sums.weightLb, grossLb));
-    else if (!EnvelopeHolds(envelope, sums.CenterOfGravityIn(), sums.weightLb))
+        // Taking weight off mends only the weight: a center of gravity the
+        // envelope does not hold even at the gross weight is out as well.
+        if (!EnvelopeHolds(envelope, sums.CenterOfGravityIn(), grossLb))
+            lines.push_back(Line("Center of gravity out of limits as well: %.2f in lies outside the envelope even at "
+                                 "the %.1f lb gross weight.",
+                                 sums.CenterOfGravityIn(), grossLb));
+    } else if (!EnvelopeHolds(envelope, sums.CenterOfGravityIn(), sums.weightLb))
         lines.push_back(Line("Center of gravity out of limits: %.2f in at %.1f lb lies outside the envelope.",
                              sums.CenterOfGravityIn(), sums.weightLb));
     if (sums.zeroFuelWeightLb > 0 && sums.zeroFuelWeightLb < sums.weightLb &&

@@ -15,6 +15,19 @@ std::string CPilot::GetSortKey() const
     return m_texts[kFirstName] + " " + m_texts[kMiddleInitial] + " " + m_texts[kLastName];
 }
 
+std::string CPilot::GetNameLine() const
+{
+    std::string line;
+    for (const int part : {kFirstName, kMiddleInitial, kLastName}) {
+        std::string text = m_texts[part];
+        text.erase(0, text.find_first_not_of(' '));
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (!text.empty())
+            line += (line.empty() ? "" : " ") + text;
+    }
+    return line;
+}
+
 void CPilot::WriteRecord(CFile& file) const
 {
     WriteFileInt32(file, 1);

@@ -49,6 +49,9 @@ public:
 
     // "first middle last", the key the pilot list sorts by.
     std::string GetSortKey() const;
+    // The name as the lists show it: the parts given, one blank between
+    // them ("Ann Lee" without a middle initial); empty when none is.
+    std::string GetNameLine() const;
 
     // One record of the pilots file, with its leading record version.
     void WriteRecord(CFile& file) const;

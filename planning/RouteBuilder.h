@@ -18,14 +18,17 @@ public:
     virtual ~IRouteBuilder() = default;
 
     // Copies of the departure and the destination with the points built
-    // between them. The altitude (feet, -1 for none) is for the airway
-    // builder only.
+    // between them. The altitudes (feet, -1 for none) are for the airway
+    // builder only: altitudeFt is one asked for, at which a roundabout way
+    // is taken; without one the airways are those whose minimum altitude is
+    // not above the leg's altitude legAltitudeFt, and a way more than twice
+    // the direct distance is refused.
     virtual CCoreList* Build(const CWaypoint& departure, const CWaypoint& destination, int routeType,
-                             int altitudeFt) = 0;
+                             int altitudeFt, int legAltitudeFt) = 0;
     // Only the points between the two, without the end points.
     virtual CCoreList* BuildGpsSegment(const CWaypoint& previous, const CWaypoint& next) = 0;
     virtual CCoreList* BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int airwayClass,
-                                          int altitudeFt) = 0;
+                                          int altitudeFt, int legAltitudeFt) = 0;
 };
 
 // The builders the legs use, installed by the program at start-up and

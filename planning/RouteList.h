@@ -118,6 +118,10 @@ public:
     // says that the climb and descent do not fit below it and how high the
     // leg gets. The log then holds the figures of that lower flight.
     const std::string& GetCruiseNotReached() const { return m_strCruiseNotReached; }
+    // Empty when every airway of the leg, as the last log labelled them, has
+    // its minimum en-route altitude at or below the altitude the leg plans
+    // there now; else names each that has not, with both altitudes.
+    std::string GetBelowMea() const;
     // Where "now" comes from for the estimated times: the system clock
     // unless a test hands in its own.
     void SetClock(ClockSource clock) { m_clock = std::move(clock); }
@@ -230,6 +234,8 @@ private:
     void ComputeEtas();
     // What GetCruiseNotReached says after a profile that fitted.
     std::string DescribeCruiseNotReached() const;
+    // What GetBelowMea says of the route points, their airways labelled.
+    static std::string DescribeBelowMea(const std::vector<CWaypoint*>& routePoints);
     // The climb and descent points afresh, in still air or in the winds of
     // the last log.
     void ComputeProfile(const CAircraft& aircraft, bool inLoggedWinds);

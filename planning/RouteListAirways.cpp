@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -104,6 +105,34 @@ void CRouteList::AssignAirways()
         from->SetAirwayName(airway);
         from->SetAirwayMEA(airway.empty() ? 0 : meaFt);
     }
+}
+
+std::string CRouteList::GetBelowMea() const
+{
+    std::vector<CWaypoint*> points;
+    for (int i = 0; i < GetSize(); ++i) {
+        if (i == 0 || GetPointAt(i)->IsRoutePoint())
+            points.push_back(GetPointAt(i));
+    }
+    return DescribeBelowMea(points);
+}
+
+std::string CRouteList::DescribeBelowMea(const std::vector<CWaypoint*>& routePoints)
+{
+    // Each stretch is flown at the planned altitude of the point it leads to.
+    std::string text;
+    for (size_t r = 0; r + 1 < routePoints.size(); ++r) {
+        const CWaypoint& from = *routePoints[r];
+        const double plannedFt = routePoints[r + 1]->GetPlannedAltitude();
+        if (from.GetTrimmedAirwayName().empty() || from.GetAirwayMEA() <= plannedFt)
+            continue;
+        char line[256];
+        std::snprintf(line, sizeof line, "%s from %s to %s has a minimum en-route altitude of %d ft, above the %.0f ft planned",
+                      from.GetTrimmedAirwayName().c_str(), from.GetIdent().c_str(),
+                      routePoints[r + 1]->GetIdent().c_str(), from.GetAirwayMEA(), plannedFt);
+        text += (text.empty() ? "" : "; ") + std::string(line);
+    }
+    return text;
 }
 
 std::string CRouteList::FindAirwayBetween(const CChartPoint& from, const CChartPoint& to, int& meaFt,

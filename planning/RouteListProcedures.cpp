@@ -179,7 +179,7 @@ void CRouteList::BuildRoute(int routeType, int altitudeFt)
         DeleteFixes(fixes);
     }
 
-    CCoreList* enRoute = theRouteBuilder ? theRouteBuilder->Build(*start, *end, routeType, altitudeFt) : nullptr;
+    CCoreList* enRoute = theRouteBuilder ? theRouteBuilder->Build(*start, *end, routeType, altitudeFt, m_nAltitude) : nullptr;
     if (!enRoute) {
         enRoute = new CCoreList;
         for (const CWaypoint* endPoint : {start, end}) {

@@ -239,7 +239,8 @@ CCoreList* BuildShorthand(const std::string& token, const CWaypoint& previous, c
     if (!theRouteBuilder)
         return nullptr;
     const int airwayClass = kind == 'V' ? IRouteBuilder::kLowAirwayClass : IRouteBuilder::kHighAirwayClass;
-    CCoreList* stretch = theRouteBuilder->BuildAirwaySegment(previous, next, airwayClass, tokenAltitudeFt);
+    // Without an altitude of its own the token is flown at the leg's.
+    CCoreList* stretch = theRouteBuilder->BuildAirwaySegment(previous, next, airwayClass, tokenAltitudeFt, altitudeFt);
     // A way over the airways always adds the points where it joins and
     // leaves them: nothing added means none was found (the builder has said
     // why), and the token was not used, so that the route is not taken.

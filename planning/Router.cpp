@@ -46,7 +46,8 @@ void CRouter::Start(const CWaypoint& departure, const CWaypoint& destination)
     m_pOutput = new CCoreList;
 }
 
-CCoreList* CRouter::Build(const CWaypoint& departure, const CWaypoint& destination, int routeType, int altitudeFt)
+CCoreList* CRouter::Build(const CWaypoint& departure, const CWaypoint& destination, int routeType, int altitudeFt,
+                          int legAltitudeFt)
 {
     Start(departure, destination);
     switch (routeType) {
@@ -57,10 +58,10 @@ CCoreList* CRouter::Build(const CWaypoint& departure, const CWaypoint& destinati
         BuildGpsRoute();
         break;
     case kLowAirways:
-        BuildAirwayRoute(kLowClass, altitudeFt, altitudeFt == kNoAltitude);
+        BuildAirwayRoute(kLowClass, altitudeFt, altitudeFt == kNoAltitude, legAltitudeFt);
         break;
     case kHighAirways:
-        BuildAirwayRoute(kHighClass, altitudeFt, altitudeFt == kNoAltitude);
+        BuildAirwayRoute(kHighClass, altitudeFt, altitudeFt == kNoAltitude, legAltitudeFt);
         break;
     default:
         break;
@@ -77,10 +78,10 @@ CCoreList* CRouter::BuildGpsSegment(const CWaypoint& previous, const CWaypoint& 
 }
 
 CCoreList* CRouter::BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int classFlag,
-                                       int altitudeFt)
+                                       int altitudeFt, int legAltitudeFt)
 {
     Start(previous, next);
-    BuildAirwayRoute(classFlag, altitudeFt, true);
+    BuildAirwayRoute(classFlag, altitudeFt, true, legAltitudeFt);
     return m_pOutput;
 }
 

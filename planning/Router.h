@@ -44,6 +44,12 @@ public:
     static constexpr const char* kNoDestinationPoint = "Unable to Build Route (No Destination Point Found)";
     // Also told when no way over the airways joins an entry to an exit.
     static constexpr const char* kRouteTooLong = "Unable to Build Route.";
+    // Told when the airways join them only above the leg's altitude; the
+    // altitude follows, then kBelowMeaEnd.
+    static constexpr const char* kBelowMea = "Unable to Build Route: no airways join these points at or below ";
+    static constexpr const char* kBelowMeaEnd =
+        " ft, the leg's altitude, without flying below an airway's minimum en-route altitude. Raise the leg's "
+        "altitude, or choose another route.";
 
     // Receives what a build tells the user (shown in a message box with OK).
     using MessageSink = std::function<void(const std::string& text)>;
@@ -52,15 +58,20 @@ public:
     ~CRouter() override;
 
     // The route of the type between the two points: a copy of the departure,
-    // the builder's points, a copy of the destination. The altitude (feet,
-    // or kNoAltitude) matters to the airway types only. Types other than 1
-    // to 4 build nothing between the ends.
-    CCoreList* Build(const CWaypoint& departure, const CWaypoint& destination, int routeType, int altitudeFt);
+    // the builder's points, a copy of the destination. The altitudes (feet,
+    // or kNoAltitude) matter to the airway types only: an altitude asked
+    // for takes the airways flown there, however roundabout, quietly;
+    // without one the airways are those flown at the leg's altitude (any,
+    // without that either), and a roundabout way is refused and said. Types
+    // other than 1 to 4 build nothing between the ends.
+    CCoreList* Build(const CWaypoint& departure, const CWaypoint& destination, int routeType, int altitudeFt,
+                     int legAltitudeFt = kNoAltitude);
     // The points a GPS-direct or an airway build puts between two points of
     // a typed route, without the two points. A typed airway stretch that
     // cannot be built is always said, with or without an altitude.
     CCoreList* BuildGpsSegment(const CWaypoint& previous, const CWaypoint& next);
-    CCoreList* BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int classFlag, int altitudeFt);
+    CCoreList* BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int classFlag, int altitudeFt,
+                                  int legAltitudeFt = kNoAltitude);
 
     // One airway candidate: new waypoints from the entry to the exit along
     // the shortest way over the airways, fixes on a straight stretch left
@@ -77,8 +88,9 @@ private:
     void BuildVorRoute();
     void BuildGpsRoute();
     // tellWhy: say why nothing was built (else quiet, as the best-wind search
-    // that tries altitude after altitude wants).
-    void BuildAirwayRoute(int classFlag, int altitudeFt, bool tellWhy);
+    // that tries altitude after altitude wants). Without an altitude asked
+    // for, the search keeps to the leg's altitude and the length is checked.
+    void BuildAirwayRoute(int classFlag, int altitudeFt, bool tellWhy, int legAltitudeFt);
     // BuildAirwayPath for a way the path search found from the entry, as
     // graph point numbers.
     CCoreList* NavaidPath(const CChartPoint& entry, const std::vector<int>& way) const;
@@ -97,7 +109,7 @@ private:
     // The candidates of one box, best first, moved out of the points into
     // ends; withCourse keeps only those on the way.
     void PickAirwayEnds(CCoreList& points, CCoreList& ends, bool atDeparture, bool withCourse) const;
-    void Tell(const char* text) const;
+    void Tell(const std::string& text) const;
     // The path search of every airway candidate, made on the first.
     CAirwayRouter& AirwayRouter();
 

@@ -59,7 +59,7 @@ double LengthNm(const CCoreList& points)
 
 } // namespace
 
-void CRouter::Tell(const char* text) const
+void CRouter::Tell(const std::string& text) const
 {
     if (m_tell)
         m_tell(text);
@@ -177,8 +177,12 @@ CCoreList* CRouter::FindAirwayEnds(bool atDeparture, int classFlag) const
     return ends;
 }
 
-void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt, bool tellWhy)
+void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt, bool tellWhy, int legAltitudeFt)
 {
+    // Without an altitude asked for, the airways are those the leg can fly
+    // at its own altitude; the length is checked all the same.
+    const bool asked = altitudeFt != kNoAltitude;
+    const int searchFt = asked ? altitudeFt : legAltitudeFt > 0 ? legAltitudeFt : kNoAltitude;
     const double directNm =
         GreatCircleDistanceNm(m_pDeparture->GetPosition(), m_pDestination->GetPosition());
 
@@ -207,10 +211,10 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt, bool tellWhy)
     double bestNm = kNoScore;
     for (int e = 0; e < entries->GetSize(); ++e) {
         const CChartPoint& entry = *static_cast<CChartPoint*>(entries->GetAt(e));
-        const std::vector<std::vector<int>> ways = AirwayRouter().FindGraphPaths(entry, exitPoints, classFlag, altitudeFt);
+        const std::vector<std::vector<int>> ways = AirwayRouter().FindGraphPaths(entry, exitPoints, classFlag, searchFt);
         for (size_t x = 0; x < exitPoints.size(); ++x) {
             const bool inPlace = entry == exitPoints[x];
-            candidates.emplace_back(inPlace ? BuildAirwayPath(entry, exitPoints[x], classFlag, altitudeFt)
+            candidates.emplace_back(inPlace ? BuildAirwayPath(entry, exitPoints[x], classFlag, searchFt)
                                             : NavaidPath(entry, ways[x]),
                                     SafeDeleteList);
             const double lengthNm = LengthNm(*candidates.back());
@@ -226,14 +230,23 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt, bool tellWhy)
     // No way over the airways joins any entry to any exit: a leg left
     // direct without a word would pass for an airway route.
     if (chosen->IsEmpty()) {
-        if (tellWhy)
-            Tell(kRouteTooLong);
+        if (!tellWhy)
+            return;
+        // Kept to the leg's altitude, the pilot hears whether higher it
+        // would have been found.
+        bool foundHigher = false;
+        for (int e = 0; !asked && searchFt != kNoAltitude && !foundHigher && e < entries->GetSize(); ++e) {
+            const CChartPoint& entry = *static_cast<CChartPoint*>(entries->GetAt(e));
+            for (const std::vector<int>& way : AirwayRouter().FindGraphPaths(entry, exitPoints, classFlag, kNoAltitude))
+                foundHigher = foundHigher || !way.empty();
+        }
+        Tell(foundHigher ? kBelowMea + std::to_string(searchFt) + kBelowMeaEnd : std::string(kRouteTooLong));
         return;
     }
 
     AddEndPoints(*chosen);
     // A roundabout way is refused unless it was asked for at an altitude.
-    if (2 * directNm < LengthNm(*chosen) && altitudeFt == kNoAltitude) {
+    if (2 * directNm < LengthNm(*chosen) && !asked) {
         Tell(kRouteTooLong);
         return;
     }

@@ -15,9 +15,9 @@ CRouterRouteBuilder::CRouterRouteBuilder(CRouter::MessageSink tell)
 }
 
 CCoreList* CRouterRouteBuilder::Build(const CWaypoint& departure, const CWaypoint& destination, int routeType,
-                                      int altitudeFt)
+                                      int altitudeFt, int legAltitudeFt)
 {
-    return CRouter(m_tell).Build(departure, destination, routeType, altitudeFt);
+    return CRouter(m_tell).Build(departure, destination, routeType, altitudeFt, legAltitudeFt);
 }
 
 CCoreList* CRouterRouteBuilder::BuildGpsSegment(const CWaypoint& previous, const CWaypoint& next)
@@ -26,7 +26,7 @@ CCoreList* CRouterRouteBuilder::BuildGpsSegment(const CWaypoint& previous, const
 }
 
 CCoreList* CRouterRouteBuilder::BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int airwayClass,
-                                                   int altitudeFt)
+                                                   int altitudeFt, int legAltitudeFt)
 {
-    return CRouter(m_tell).BuildAirwaySegment(previous, next, airwayClass, altitudeFt);
+    return CRouter(m_tell).BuildAirwaySegment(previous, next, airwayClass, altitudeFt, legAltitudeFt);
 }

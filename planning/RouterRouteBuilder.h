@@ -11,11 +11,11 @@ public:
     // tell receives what a build has to tell the user.
     explicit CRouterRouteBuilder(CRouter::MessageSink tell = {});
 
-    CCoreList* Build(const CWaypoint& departure, const CWaypoint& destination, int routeType,
-                     int altitudeFt) override;
+    CCoreList* Build(const CWaypoint& departure, const CWaypoint& destination, int routeType, int altitudeFt,
+                     int legAltitudeFt) override;
     CCoreList* BuildGpsSegment(const CWaypoint& previous, const CWaypoint& next) override;
-    CCoreList* BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int airwayClass,
-                                  int altitudeFt) override;
+    CCoreList* BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int airwayClass, int altitudeFt,
+                                  int legAltitudeFt) override;
 
 private:
     CRouter::MessageSink m_tell;

@@ -23,3 +23,12 @@ double SegmentTailwindKt(const CWaypoint& from)
 {
     return TailwindKt(from.GetWindDirection(), from.GetWindSpeed(), static_cast<int>(from.GetHeading()));
 }
+
+int WholeDegreesOfCourse(double courseDeg)
+{
+    if (!std::isfinite(courseDeg))
+        return 360;
+    const int whole = static_cast<int>(std::lround(std::fmod(courseDeg, 360)));
+    const int turned = ((whole % 360) + 360) % 360;
+    return turned == 0 ? 360 : turned;
+}

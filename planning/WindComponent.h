@@ -14,3 +14,7 @@ double SegmentTailwindKt(const CWaypoint& from);
 // The direction a point's wind is named by, 1 to 360: 0 names a calm, so a
 // wind from the north is 360.
 double WindFromDegrees(const CWaypoint& from);
+
+// A course or heading in whole degrees as the logs show it, 1 to 360: north
+// is 360 whether the figure was just under 360 or just over 0.
+int WholeDegreesOfCourse(double courseDeg);

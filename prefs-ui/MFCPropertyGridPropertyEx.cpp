@@ -4,7 +4,9 @@
 #include "DeviceSource.h"
 #include "MFCPropertyGridFileProperty.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -150,6 +152,18 @@ int CMFCPropertyGridPropertyEx::GetAltitudeValue()
     }
     SetAltitudeValue(altitudeFt);
     return altitudeFt;
+}
+
+bool CMFCPropertyGridPropertyEx::HoldsAltitude() const
+{
+    std::string text = GetTextValue();
+    if (text == "None" || text == "Surface")
+        return true;
+    text.erase(text.find_last_not_of(" MSL") + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    const bool digits = !text.empty() && text.size() < 10 &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && std::strtol(text.c_str(), nullptr, 10) <= kHighestAltitudeFt;
 }
 
 void CMFCPropertyGridPropertyEx::SetDeviceValue(int index, const IDeviceSource& devices)

@@ -48,6 +48,11 @@ public:
     void SetAltitudeValue(int altitudeFt) { SetValue(AltitudeText(altitudeFt)); }
     // The typed or chosen altitude; the row then shows it in its own form.
     int GetAltitudeValue();
+    // Whether the row's text names an altitude: "None", "Surface", or whole
+    // feet up to kHighestAltitudeFt, with or without " MSL" after them.
+    // Anything else would read as the surface.
+    bool HoldsAltitude() const;
+    static constexpr int kHighestAltitudeFt = 99999;
     void SetIconValue(const std::string& iconName) { SetValue(IconDisplayName(iconName)); }
     void SetDeviceValue(int index, const IDeviceSource& devices);
     // The last device of the shown name; -1 when none has it.

@@ -38,6 +38,13 @@ void CPropertySheetDUATSWeather::ApplyProperty(CMFCPropertyGridProperty& changed
     CMFCPropertyGridPropertyEx& row = AsRow(changed);
     CDuatsMapPrefs& overlays = *m_prefs.GetDisplayMapPrefs()->GetDuatsMapPrefs();
     if (row.GetData() == kWindBarbsRow) {
+        // Text that names no altitude would put the barbs at the surface.
+        if (!row.HoldsAltitude()) {
+            m_prompt.Warn("\"" + row.GetTextValue() + "\" is not an altitude. Type the wind barbs' altitude in feet "
+                          "above sea level (such as 4500), or pick one from the list.");
+            row.SetAltitudeValue(WindBarbsAltitude(overlays));
+            return;
+        }
         // "None" switches the barbs off and keeps the altitude for next time.
         if (row.GetTextValue() == "None") {
             overlays.SetWindBarbs(0);

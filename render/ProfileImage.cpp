@@ -353,6 +353,18 @@ void CProfileImage::DrawRouteAltitudes()
     m_pImage->SetThickness(1);
 }
 
+bool CProfileImage::DrawBelowMea(int mea, int fromX, int toX)
+{
+    const int y = m_height - static_cast<int>(mea * m_vScale) - kBottomMargin;
+    char warning[64];
+    std::snprintf(warning, sizeof warning, "BELOW MEA %d", mea);
+    const SImageSize size = m_pImage->GetTextExtent(warning, kLegendSize, true);
+    if (size.cx >= toX - fromX)
+        return false;
+    m_pImage->DrawText(warning, {fromX + kLeftMargin + 2, y - size.cy - 3}, kMeaRed, kLegendSize, true, -1);
+    return true;
+}
+
 void CProfileImage::DrawMeaSegment(const std::string& label, int mea, int fromX, int toX)
 {
     const int y = m_height - static_cast<int>(mea * m_vScale) - kBottomMargin;
@@ -375,6 +387,8 @@ void CProfileImage::DrawMEAs()
     std::string label;
     int mea = 0;
     int start = 0;
+    bool warned = false;
+    double plannedFt = 0;
     double along = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         const CWaypoint& point = *points[i];
@@ -389,12 +403,27 @@ void CProfileImage::DrawMEAs()
         const int x = static_cast<int>(along * m_hScale);
         if (mea > 0)
             DrawMeaSegment(label, mea, start, x);
+        // A line above the altitude line reads as any other MEA line: a
+        // segment planned below its minimum en-route altitude says so in
+        // words, once, on the first of its pieces with room for them.
+        if (mea > plannedFt + 0.5 && !warned)
+            warned = DrawBelowMea(mea, start, x);
         start = x;
         // A route point's MEA holds to the next route point, the first
         // point's too: a trip that starts on an airway flies it.
         if (point.IsRoutePoint()) {
+            warned = false;
             mea = point.GetAirwayMEA();
             label = TrimmedIdent(point.GetIdent());
+            // The segment is planned at the altitude of the route point it
+            // leads to; a climb or descent point on it is no plan.
+            plannedFt = 0;
+            for (size_t next = i + 1; next < points.size(); ++next) {
+                if (points[next]->IsRoutePoint() && !IsPresentPosition(*points[next])) {
+                    plannedFt = points[next]->GetPlannedAltitude();
+                    break;
+                }
+            }
         }
     }
 }

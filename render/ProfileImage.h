@@ -99,6 +99,8 @@ private:
     void DrawRouteAltitudes();
     void DrawMEAs();
     void DrawMeaSegment(const std::string& label, int mea, int fromX, int toX);
+    // "BELOW MEA" over a piece's MEA line; false where the piece has no room.
+    bool DrawBelowMea(int mea, int fromX, int toX);
     void DrawAircraft();
     // The place the distance along the route leads to, and the end of the
     // segment it lies on; false past the route's end.

@@ -94,6 +94,10 @@ void CPDFFlightLog::StartPage(CPDF& pdf, const CPilot& pilot)
         pdf.AddText("Not flyable: " + m_strNotFlyable + ".", 10, 306, 748, CPDF::kAlignCenter);
     else if (!m_strCruiseNotReached.empty())
         pdf.AddText(m_strCruiseNotReached + ".", 10, 306, 748, CPDF::kAlignCenter);
+    // The log is what the pilot flies by: an airway planned below its
+    // minimum en-route altitude is said on it too, under the line above.
+    if (!m_strBelowMea.empty())
+        pdf.AddText(m_strBelowMea + ".", 8, 306, 736, CPDF::kAlignCenter);
     m_nRow = 0;
 }
 
@@ -108,6 +112,7 @@ void CPDFFlightLog::AddFlightLog(CPDF& pdf, const CPilot& pilot, const CRouteLis
 {
     m_strNotFlyable = leg.GetNotFlyableReason();
     m_strCruiseNotReached = leg.GetCruiseNotReached();
+    m_strBelowMea = leg.GetBelowMea();
     m_bOnBoardKnown = true;
     StartPage(pdf, pilot);
     m_dRemainingDistance = leg.GetTotalDistance();
@@ -288,7 +293,8 @@ void CPDFFlightLog::AddCourseCell(CPDF& pdf, const CWaypoint& from, int row)
         else if (m_dSegmentCourse > 360)
             m_dSegmentCourse -= 360;
     }
-    pdf.AddText(FixedText(m_dSegmentCourse, 0), 12, 275, GetSegmentRowTop(row) - 25, CPDF::kAlignCenter);
+    pdf.AddText(std::to_string(WholeDegreesOfCourse(m_dSegmentCourse)), 12, 275, GetSegmentRowTop(row) - 25,
+                CPDF::kAlignCenter);
 }
 
 void CPDFFlightLog::AddWindsCell(CPDF& pdf, const CWaypoint& from, int row)
@@ -320,7 +326,9 @@ void CPDFFlightLog::AddSplitCell(CPDF& pdf, int left, int right, int row, const 
 
 void CPDFFlightLog::AddFuelRequiredCell(CPDF& pdf, double segmentFuel, double remaining, int row)
 {
-    AddSplitCell(pdf, 325, 380, row, FixedText(segmentFuel, 1), FixedText(remaining, 0));
+    // Tenths, as the segment's: a whole gallon would show 0.4 gallon still
+    // to burn as none.
+    AddSplitCell(pdf, 325, 380, row, FixedText(segmentFuel, 1), FixedText(remaining, 1));
 }
 
 void CPDFFlightLog::AddFuelOnboardCell(CPDF& pdf, double onBoard, int row)

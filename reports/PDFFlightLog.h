@@ -79,5 +79,7 @@ private:
     // then print as "--" from where they stop being true.
     std::string m_strNotFlyable;
     std::string m_strCruiseNotReached;
+    // The leg's airways planned below their minimum en-route altitude.
+    std::string m_strBelowMea;
     bool m_bOnBoardKnown = true;
 };

@@ -30,6 +30,7 @@
 
 #include <malloc.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,6 +88,35 @@ void PlaceToolWindow(CDialogBar& window, const CToolWindowsFile& file, const STo
     window.FloatAt(file.GetInt(keys.left, keys.defaultLeft) + kFloatOffsetX,
                    file.GetInt(keys.top, keys.defaultTop) + kFloatOffsetY);
     window.setVisible(file.GetInt(keys.visible, 0) != 0);
+}
+
+// The Route Information window's place and whether it shows, as the pilot
+// left them, kept in the profile's "Screen" section; they win over the
+// tools file, which only gives the first place.
+constexpr const char* kScreenSection = "Screen";
+constexpr const char* kRouteInfoLeftKey = "RouteInfoLeft";
+constexpr const char* kRouteInfoTopKey = "RouteInfoTop";
+constexpr const char* kRouteInfoShownKey = "RouteInfo";
+// A key the profile does not hold.
+constexpr int kNotKept = INT_MIN;
+
+void PlaceAsLeft(CDialogBar& window, const CWinApp& app)
+{
+    const int left = app.GetProfileInt(kScreenSection, kRouteInfoLeftKey, kNotKept);
+    const int top = app.GetProfileInt(kScreenSection, kRouteInfoTopKey, kNotKept);
+    if (left != kNotKept && top != kNotKept)
+        window.FloatAt(left + kFloatOffsetX, top + kFloatOffsetY);
+    if (const int shown = app.GetProfileInt(kScreenSection, kRouteInfoShownKey, kNotKept); shown != kNotKept)
+        window.setVisible(shown != 0);
+}
+
+// Written in the terms they are read in, so that the window comes back
+// exactly where it was, not a float offset further at every start.
+void KeepPlace(const CDialogBar& window, CWinApp& app)
+{
+    app.WriteProfileInt(kScreenSection, kRouteInfoLeftKey, window.pos().x() - kFloatOffsetX);
+    app.WriteProfileInt(kScreenSection, kRouteInfoTopKey, window.pos().y() - kFloatOffsetY);
+    app.WriteProfileInt(kScreenSection, kRouteInfoShownKey, window.isHidden() ? 0 : 1);
 }
 
 // Shown or hidden as far as the frame is concerned, whether the frame itself shows or not.
@@ -256,6 +286,8 @@ void CMainFrame::CreateToolWindows()
     m_pRouteInfo->Create(this, 185, 86, 64);
     m_pRouteInfo->SetTitle("Route Information");
     PlaceToolWindow(*m_pRouteInfo, file, {"RouteInfoLeft", 100, "RouteInfoTop", 400, "RouteInfo"});
+    if (const CWinApp* app = CWinApp::GetApp())
+        PlaceAsLeft(*m_pRouteInfo, *app);
 
     m_pDuatsStatus = new CDuatsStatusWnd;
     m_pDuatsStatus->Create(this, 187, 140, 41);
@@ -494,5 +526,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Kept while the tool windows still show as the pilot left them: the
+    // end of the program hides them all.
+    if (CWinApp* app = CWinApp::GetApp(); app && m_pRouteInfo)
+        KeepPlace(*m_pRouteInfo, *app);
     QMainWindow::closeEvent(event);
 }

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLabelHeight = 25;
@@ -47,9 +49,19 @@ CInflightSetAlt::CInflightSetAlt(CEntireRouteList* trip, QWidget* parent)
 
 CInflightSetAlt::~CInflightSetAlt() = default;
 
+CRouteList* CInflightSetAlt::LegBeingFlown() const
+{
+    if (!m_pTrip)
+        return nullptr;
+    // The leg that holds the point flown to; the first before any is.
+    const int active = m_pTrip->GetActiveIndex();
+    const int legIndex = active > 0 ? m_pTrip->GetLegIndexOf(active) : 0;
+    return m_pTrip->GetLegAt(std::max(legIndex, 0));
+}
+
 void CInflightSetAlt::OnInitDialog()
 {
-    CRouteList* leg = m_pTrip ? m_pTrip->GetLegAt(0) : nullptr;
+    CRouteList* leg = LegBeingFlown();
     m_pNumpad->SetText(leg ? DesiredAltitudeText(leg->GetAltitude()) : "");
     // The altitude shown is there to be read: the first digit typed starts
     // the new one instead of running on after it.
@@ -59,7 +71,7 @@ void CInflightSetAlt::OnInitDialog()
 void CInflightSetAlt::OnOK()
 {
     NotifyApp(NOTIFY_MODAL_CLOSED);
-    CRouteList* leg = m_pTrip ? m_pTrip->GetLegAt(0) : nullptr;
+    CRouteList* leg = LegBeingFlown();
     // An empty pad leaves the altitude as it was.
     if (const std::optional<int> feet = DesiredAltitudeFeet(m_pNumpad->GetText()); feet && leg) {
         leg->SetAltitude(*feet, true);

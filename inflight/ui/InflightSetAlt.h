@@ -1,12 +1,14 @@
 #pragma once
-// The desired altitude of the trip's first leg, typed on the number pad in
-// hundreds of feet (or in feet from 1000 on) and set with "Set".
+// The desired altitude of the leg being flown (the first before a point is
+// flown to), typed on the number pad in hundreds of feet (or in feet from
+// 1000 on) and set with "Set".
 
 #include "Dialog.h"
 
 class CButtonEx;
 class CEntireRouteList;
 class CInFlightNumpad;
+class CRouteList;
 class QLabel;
 
 class CInflightSetAlt : public CDialog {
@@ -24,6 +26,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Null without a trip.
+    CRouteList* LegBeingFlown() const;
+
     CEntireRouteList* m_pTrip;
     CButtonEx* m_pSet;
     CButtonEx* m_pCancel;

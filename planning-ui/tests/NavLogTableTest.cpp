@@ -89,6 +89,32 @@ TEST_F(NavLogTableTest, ClimbAndDescentPointsFoldIntoTheirSegment)
     EXPECT_EQ(table.GetCell(3, 8), "123");
 }
 
+// One rule for each figure, wherever the leg is read: the Route Information
+// window's time en route is the Route List's, to the nearest minute, and a
+// northbound heading reads 360 whether the log found it just under 360 (in a
+// wind) or at 0 (in calm air).
+TEST_F(NavLogTableTest, TheRouteListAndRouteInformationShowOneTimeAndNorthIs360)
+{
+    struct Case {
+        double seconds;
+        double heading;
+        const char* time;
+        const char* shownHeading;
+    };
+    const Case cases[] = {{150, 0, "00:03", "360\u00B0"},    {149, 359.6, "00:02", "360\u00B0"},
+                          {89, 0.4, "00:01", "360\u00B0"},   {29, 359.4, "00:00", "359\u00B0"},
+                          {3570, 0.6, "01:00", "1\u00B0"},   {5399, 90, "01:30", "90\u00B0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        MakeTrip({{"KAAA", "KCCC"}});
+        SetSegment(trip->GetLegAt(0)->GetWaypointAt(0), 5, c.seconds, 0.5, c.heading);
+        const CNavLogTable table(*trip);
+        EXPECT_EQ(table.GetCell(1, 11), c.time);
+        EXPECT_EQ(table.GetCell(1, 9), c.shownHeading);
+        EXPECT_EQ(RouteInfoLines(*trip)[3], std::string("   ETE: ") + c.time);
+    }
+}
+
 // A segment's ground speed covers its distance in its time, by hand: calm,
 // KAAA - BBB - KCCC as below, 15 nm climbing at 90 kt and 27.5 nm cruising
 // at 120 kt are 42.5 nm in 23.75 min, 107.4 kt, where the start's own ground

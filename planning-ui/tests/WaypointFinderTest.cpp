@@ -99,6 +99,18 @@ TEST_F(WaypointFinderTest, ACityNameOffersItsAirports)
     EXPECT_TRUE(told.empty());
 }
 
+// The list the pilot picks from opens on its first row: the airport whose
+// own name holds the text comes before those that only serve the city.
+TEST_F(WaypointFinderTest, TheAirportNamedByTheTextIsOfferedFirst)
+{
+    for (const auto& [text, first] : {std::pair{"Bellingham", "KBLI"}, {"spokane", "KGEG"}, {"EPHRATA", "KEPH"}}) {
+        EXPECT_EQ(TakeIdents(finder.FindCandidates(text)).front(), first) << text;
+        Find(text);
+        ASSERT_FALSE(offered.empty()) << text;
+        EXPECT_EQ(offered.front(), first) << text;
+    }
+}
+
 TEST_F(WaypointFinderTest, CandidatesNeedTheAirportList)
 {
     EXPECT_EQ(TakeIdents(finder.FindCandidates("ephrata")), (std::vector<std::string>{"KEPH", "WN56", "EPH"}));

@@ -79,6 +79,14 @@ TEST_F(WeightBalanceTest, LoadingsOutOfLimitsAreSaid)
          200,
          {"Center of gravity out of limits: 49.33 in at 2538.0 lb lies outside the envelope.",
           "With minimum useful fuel the center of gravity, 49.52 in at 2220.0 lb, lies outside the envelope."}},
+        // 2,768 lb at 51.30 in: over gross, and aft of 47.3 in at any weight.
+        {"two rear passengers of 200 lb and 200 lb in the aft baggage area",
+         400,
+         200,
+         {"Over maximum gross weight: 2768.0 lb loaded, 2550.0 lb allowed.",
+          "Center of gravity out of limits as well: 51.30 in lies outside the envelope even at the 2550.0 lb gross "
+          "weight.",
+          "With minimum useful fuel the center of gravity, 51.73 in at 2450.0 lb, lies outside the envelope."}},
     };
     for (const SCase& c : cases) {
         stations.DeleteAll();

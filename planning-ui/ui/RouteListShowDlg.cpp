@@ -27,6 +27,16 @@ namespace {
 
 constexpr int kLogWidths[CNavLogTable::kColumns] = {50, 125, 60, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40};
 constexpr int kWindsWidth = 60;
+// A cell's text and the room the grid keeps around it.
+constexpr int kCellMarginPx = 12;
+
+// A heading row: three lines of text and the cell's own margins, which
+// would otherwise take the third line's room.
+int HeadingRowHeight(const QFontMetrics& metrics)
+{
+    constexpr int kHeadingLines = 3;
+    return kHeadingLines * metrics.height() + kCellMarginPx;
+}
 constexpr long kHighestCrossingFt = 99999;
 
 QTableWidget* MakeGrid(QWidget* parent)
@@ -105,6 +115,9 @@ void CRouteListShowDlg::OnInitDialog()
     }
     for (int column = 0; column < 2; ++column)
         m_pWinds->setColumnWidth(column, kWindsWidth);
+    // Its narrow headings wrap between words as the log's do.
+    m_pWinds->setWordWrap(true);
+    m_pWinds->setRowHeight(0, HeadingRowHeight(QFontMetrics(m_pWinds->font())));
     FillLog();
     const CDialogWndSizePrefs* sizes = m_pPrefs ? m_pPrefs->GetDialogWndSizePrefs() : nullptr;
     if (sizes && sizes->HasRouteListDlgRect())
@@ -139,16 +152,18 @@ void CRouteListShowDlg::FillLog()
         }
     }
     m_pLog->item(0, 0)->setTextAlignment(Qt::AlignCenter);
-    // The widths are the least a column takes: a value is never cut (the
-    // headers wrap in their taller row).
+    // The widths are the least a column takes: a value is never cut, nor a
+    // word of a heading (the headings wrap between words in their taller row).
     const QFontMetrics metrics(m_pLog->font());
     for (int column = 0; column < CNavLogTable::kColumns; ++column) {
         int width = kLogWidths[column];
         for (int row = 1; row < table.GetRowCount(); ++row)
-            width = std::max(width, metrics.horizontalAdvance(m_pLog->item(row, column)->text()) + 12);
+            width = std::max(width, metrics.horizontalAdvance(m_pLog->item(row, column)->text()) + kCellMarginPx);
+        for (const QString& word : m_pLog->item(0, column)->text().split(QLatin1Char(' ')))
+            width = std::max(width, metrics.horizontalAdvance(word) + kCellMarginPx);
         m_pLog->setColumnWidth(column, width);
     }
-    m_pLog->setRowHeight(0, 3 * metrics.height());
+    m_pLog->setRowHeight(0, HeadingRowHeight(metrics));
     m_pLog->setWordWrap(true);
     // Each column of a span is merged down its rows on its own.
     for (const SNavLogSpan& span : table.GetSpans()) {

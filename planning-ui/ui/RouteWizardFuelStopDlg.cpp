@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -30,6 +31,8 @@ namespace {
 // The stops grid: identifier and name, each at least as wide as this.
 constexpr int kGridColumns = 2;
 constexpr int kLeastColumnWidths[kGridColumns] = {45, 120};
+// The stops grid's width with no stop or short names.
+constexpr int kGridWidthPx = 170;
 
 } // namespace
 
@@ -59,7 +62,7 @@ CRouteWizardFuelStopDlg::CRouteWizardFuelStopDlg(CEntireRouteList& trip, QWidget
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pGrid->setFixedSize(170, 215);
+    m_pGrid->setFixedSize(kGridWidthPx, 215);
 
     auto* basis = new QButtonGroup(this);
     auto* bases = new QGridLayout;
@@ -171,10 +174,16 @@ void CRouteWizardFuelStopDlg::Refresh()
             m_pGrid->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(stop.GetName())));
         }
         // No identifier or name is cut: a column grows to its longest text.
+        int columnsPx = 0;
         for (int column = 0; column < kGridColumns; ++column) {
             m_pGrid->resizeColumnToContents(column);
             m_pGrid->setColumnWidth(column, std::max(kLeastColumnWidths[column], m_pGrid->columnWidth(column)));
+            columnsPx += m_pGrid->columnWidth(column);
         }
+        // And the grid is as wide as its columns: cut to its first width it
+        // would show a long name only by scrolling sideways.
+        const int framePx = 2 * m_pGrid->frameWidth() + m_pGrid->verticalScrollBar()->sizeHint().width();
+        m_pGrid->setFixedWidth(std::max(kGridWidthPx, columnsPx + framePx));
     }
     UpdateButtons();
     if (m_trip.GetSize() > 0) {

@@ -158,6 +158,15 @@ void CWeightBalanceDlg::Recalculate()
     for (const std::string& line : DescribeLoadingOutOfLimits(m_pAircraft->GetEnvelope(), sums))
         limits << QString::fromStdString(line);
     m_pLimits->setText(limits.join(QLatin1Char('\n')));
+    // The dialog grows to the lines the limits take: a word-wrapped text
+    // does not raise a window's least height, and squeezed in it would lie
+    // over the grid's last rows.
+    if (layout()) {
+        layout()->activate();
+        const int needed = layout()->totalHeightForWidth(width());
+        if (needed > height())
+            resize(width(), needed);
+    }
     // Every heading, station and figure on one line, whole, and the grid as
     // wide as its columns (a typed weight can widen them while it is open).
     m_pGrid->resizeColumnsToContents();

@@ -77,6 +77,34 @@ TEST_F(AirwayLabelTest, SegmentsBetweenNavaidsGetTheirAirway)
     EXPECT_EQ(Label({{A, vor}, {B, CWaypoint::kUserPoint}}, 6000), (Expected{"", 0}));
 }
 
+// A leg flown below an airway's minimum en-route altitude says so, and says
+// it again once its altitude is lowered below one it met before; raised, it
+// says nothing.
+TEST_F(AirwayLabelTest, ALegBelowAnAirwaysMinimumAltitudeSaysSo)
+{
+    constexpr int vor = CWaypoint::kVOR;
+    struct Case {
+        int altitudeFt;
+        const char* said;
+    };
+    const Case cases[] = {
+        {6000, ""},
+        {5500, ""},
+        {4500, "V4 from B to C has a minimum en-route altitude of 5500 ft, above the 4500 ft planned"},
+        {3500, "V4 from B to C has a minimum en-route altitude of 5500 ft, above the 3500 ft planned; V4 from C "
+               "to D has a minimum en-route altitude of 4000 ft, above the 3500 ft planned"},
+        {8000, ""},
+    };
+    CRouteList leg(*profile, nullptr);
+    for (const auto& [ident, position] : {std::pair{"A", A}, {"B", B}, {"C", C}, {"D", D}})
+        leg.Add(new CWaypoint(ident, "", position, vor, 0, 0, 0));
+    for (const Case& c : cases) {
+        leg.SetAltitude(c.altitudeFt, false);
+        leg.AssignAirways();
+        EXPECT_EQ(leg.GetBelowMea(), c.said) << c.altitudeFt;
+    }
+}
+
 TEST_F(AirwayLabelTest, NothingWithoutTheAirwayList)
 {
     theAirwayList = nullptr;

@@ -12,8 +12,10 @@
 
 class FakeRouteBuilder : public IRouteBuilder {
 public:
-    CCoreList* Build(const CWaypoint& departure, const CWaypoint& destination, int routeType, int altitudeFt) override
+    CCoreList* Build(const CWaypoint& departure, const CWaypoint& destination, int routeType, int altitudeFt,
+                     int legAltitudeFt) override
     {
+        legAltitudes.push_back(legAltitudeFt);
         calls.push_back("Build " + departure.GetIdent() + " " + destination.GetIdent() + " " +
                         std::to_string(routeType) + " " + std::to_string(altitudeFt));
         auto* list = new CCoreList;
@@ -26,9 +28,10 @@ public:
     {
         return Answer("GPS " + previous.GetIdent() + " " + next.GetIdent());
     }
-    CCoreList* BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int airwayClass,
-                                  int altitudeFt) override
+    CCoreList* BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int airwayClass, int altitudeFt,
+                                  int legAltitudeFt) override
     {
+        legAltitudes.push_back(legAltitudeFt);
         return Answer("AWY " + previous.GetIdent() + " " + next.GetIdent() + " " + std::to_string(airwayClass) + " " +
                       std::to_string(altitudeFt));
     }
@@ -48,4 +51,6 @@ public:
     }
 
     std::vector<std::string> calls;
+    // The leg's altitude each rebuild and airway token was given.
+    std::vector<int> legAltitudes;
 };

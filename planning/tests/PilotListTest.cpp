@@ -59,6 +59,26 @@ protected:
     fs::path folder;
 };
 
+// The name the pilot lists and the flight properties show: one blank between
+// the parts given, none for a part left out.
+TEST(PilotName, TheLineHasOneBlankBetweenThePartsGiven)
+{
+    const struct {
+        const char* first;
+        const char* middle;
+        const char* last;
+        const char* line;
+    } cases[] = {{"Ann", "B", "Lee", "Ann B Lee"}, {"Ann", "", "Lee", "Ann Lee"}, {"", "", "Lee", "Lee"},
+                 {"Ann", " ", "Lee", "Ann Lee"},   {"", "", "", ""}};
+    for (const auto& c : cases) {
+        CPilot pilot;
+        pilot.SetFirstName(c.first);
+        pilot.SetMiddleInitial(c.middle);
+        pilot.SetLastName(c.last);
+        EXPECT_EQ(pilot.GetNameLine(), c.line) << "[" << c.first << "|" << c.middle << "|" << c.last << "]";
+    }
+}
+
 TEST_F(PilotFiles, MissingFileGivesOneEmptyPilotAndEmptyFileNone)
 {
     CPilotList first(Root());

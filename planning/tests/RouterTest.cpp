@@ -72,12 +72,13 @@ protected:
     }
 
     // The idents of a build between two airports, and what it told the user.
-    Idents_t Build(const CChartPoint& from, const CChartPoint& to, int type, int altitudeFt)
+    Idents_t Build(const CChartPoint& from, const CChartPoint& to, int type, int altitudeFt,
+                   int legAltitudeFt = CRouter::kNoAltitude)
     {
         CRouter router([this](const std::string& text) { told.push_back(text); });
         const std::unique_ptr<CWaypoint> departure(Airport("KDEP", from.GetLatitude(), from.GetLongitude()));
         const std::unique_ptr<CWaypoint> destination(Airport("KARR", to.GetLatitude(), to.GetLongitude()));
-        return RouteIdents(router.Build(*departure, *destination, type, altitudeFt));
+        return RouteIdents(router.Build(*departure, *destination, type, altitudeFt, legAltitudeFt));
     }
 
     std::vector<std::string> told;
@@ -121,6 +122,33 @@ TEST_F(RouteBuildTest, FailedAirwayBuildsTellWhyUnlessAnAltitudeIsGiven)
         told.clear();
         EXPECT_EQ(Build(c.from, c.to, c.type, c.altitudeFt), c.route) << c.to.GetLongitude() << " " << c.altitudeFt;
         EXPECT_EQ(told, c.told) << c.to.GetLongitude() << " " << c.altitudeFt;
+    }
+}
+
+// Asked for no altitude, a leg's airways are those it can fly at its own
+// altitude, and a way more than twice the direct line is still refused: the
+// altitude and the length are checked apart. A leg too low for every way
+// hears that it is, and one whose airways never meet hears only that.
+TEST_F(RouteBuildTest, WithoutAnAltitudeAskedTheAirwaysKeepToTheLegsAltitude)
+{
+    const std::string tooLow = std::string(CRouter::kBelowMea) + "8000" + CRouter::kBelowMeaEnd;
+    struct SCase {
+        CChartPoint from, to;
+        int legAltitudeFt;
+        Idents_t route;
+        Idents_t told;
+    };
+    const SCase cases[] = {
+        {{0, 0}, {0, 3}, 9000, {"KDEP", "ALFA", "FIXB", "FIXC", "BRAV", "KARR"}, {}},
+        {{0, 0}, {0, 3}, 8000, {"KDEP", "KARR"}, {tooLow}},
+        {{5, 0}, {5, 2}, 10000, {"KDEP", "KARR"}, {CRouter::kRouteTooLong}},
+        {{40, 0.3}, {40, 2.7}, 10000, {"KDEP", "KARR"}, {CRouter::kRouteTooLong}},
+    };
+    for (const SCase& c : cases) {
+        told.clear();
+        EXPECT_EQ(Build(c.from, c.to, CRouter::kLowAirways, CRouter::kNoAltitude, c.legAltitudeFt), c.route)
+            << c.to.GetLongitude() << " " << c.legAltitudeFt;
+        EXPECT_EQ(told, c.told) << c.to.GetLongitude() << " " << c.legAltitudeFt;
     }
 }
 

@@ -41,8 +41,7 @@ CPilotListDlg::CPilotListDlg(CPilotList& pilots, QWidget* parent)
 
 QString CPilotListDlg::LineText(const CPilot& pilot)
 {
-    std::string line = pilot.GetFirstName() + " " + pilot.GetMiddleInitial() + " " + pilot.GetLastName();
-    line.erase(line.find_last_not_of(' ') + 1);
+    const std::string line = pilot.GetNameLine();
     return line.empty() ? QString::fromLatin1(kNoName) : ToQString(line);
 }
 

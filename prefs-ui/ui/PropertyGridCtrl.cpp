@@ -120,8 +120,11 @@ QWidget* CPropertyGridCtrl::MakeEditor(CMFCPropertyGridProperty& row)
         combo->installEventFilter(this);
         connect(combo, &QComboBox::textActivated, this, [this, &row](const QString& text) { Commit(row, text); });
         if (combo->isEditable()) {
-            // A typed value counts once the box is left or Enter is pressed.
+            // A typed value counts once the box is left or Enter is pressed,
+            // and counts as typed: completed against the list, 4500 would
+            // become 45000.
             combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
             combo->lineEdit()->installEventFilter(this);
             connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, &row, combo] {
                 if (combo->currentText() != ValueText(row))

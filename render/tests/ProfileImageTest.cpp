@@ -101,6 +101,18 @@ struct SProfilePlaces {
     double vScale;
 };
 
+// Up at 700 fpm and 80 kt, cruising at 120 kt and 9000 ft, down at 500 fpm
+// and 120 kt: a leg of 100 nm has its climb and descent points inside it.
+void SetClimbAndDescent(CAircraft& aircraft)
+{
+    aircraft.SetROC(700);
+    aircraft.SetClimbTAS(80);
+    aircraft.SetTAS(120);
+    aircraft.SetROD(500);
+    aircraft.SetDescendTAS(120);
+    aircraft.SetAltitude(9000);
+}
+
 class RouteProfile : public testing::Test {
 protected:
     DataSetFolders m_folders;
@@ -296,18 +308,56 @@ TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
     EXPECT_EQ(profile.GetImage()->GetPixel(places.At(5, 11000).x, places.At(5, 11000).y), 0xFF0000);
 }
 
+// A stretch planned below its MEA says so in words above its MEA line; one
+// planned above it has the line alone.
+TEST_F(RouteProfile, AnMeaAboveThePlannedAltitudeIsMarkedInWords)
+{
+    STrip route({North(0), North(30), North(60)}, 9000);
+    const std::vector<CWaypoint*> points = route.trip.GetWaypoints();
+    points[0]->SetAirwayMEA(11000);
+    points[1]->SetAirwayMEA(5000);
+    CProfileImage profile(nullptr, nullptr, nullptr);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
+    const SProfilePlaces places(profile, route.trip);
+    // Red ink in the band just above each MEA line, over its stretch.
+    const auto redAbove = [&](double fromNm, double toNm, int mea) {
+        int red = 0;
+        const POINT from = places.At(fromNm, mea), to = places.At(toNm, mea);
+        for (int x = from.x; x < to.x; ++x)
+            for (int y = from.y - 16; y < from.y - 2; ++y)
+                red += profile.GetImage()->GetPixel(x, y) == 0xFF0000;
+        return red;
+    };
+    EXPECT_GT(redAbove(0, 30, 11000), 20) << "11000 ft over a leg planned at 9000";
+    EXPECT_EQ(redAbove(30, 60, 5000), 0) << "5000 ft under a leg planned at 9000";
+
+    // The climb and descent points the nav log puts on a segment are no
+    // plan of their own: a segment planned above its MEA is not marked.
+    STrip logged({North(0), North(2), North(100), North(102)}, 9000);
+    CAircraft aircraft;
+    SetClimbAndDescent(aircraft);
+    logged.trip.SetAircraft(&aircraft);
+    logged.trip.SetWinds(nullptr);
+    for (CWaypoint* point : logged.trip.GetWaypoints())
+        point->SetAirwayMEA(5000);
+    CProfileImage loggedProfile(nullptr, nullptr, nullptr);
+    loggedProfile.DrawProfile(kProfileImageWidth, kProfileImageHeight, logged.trip);
+    const SProfilePlaces loggedPlaces(loggedProfile, logged.trip);
+    int red = 0;
+    const POINT from = loggedPlaces.At(0, 5000), to = loggedPlaces.At(102, 5000);
+    for (int x = from.x; x < to.x; ++x)
+        for (int y = from.y - 16; y < from.y - 2; ++y)
+            red += loggedProfile.GetImage()->GetPixel(x, y) == 0xFF0000;
+    EXPECT_EQ(red, 0) << "5000 ft under a logged leg planned at 9000";
+}
+
 // The nav log's top of climb and start of descent lie inside the long
 // segment P1-P2: its MEA line breaks there, each piece with a tip of its own.
 TEST_F(RouteProfile, MeaSegmentsSplitAtTheClimbAndDescentPoints)
 {
     STrip route({North(0), North(2), North(100), North(102)}, 9000);
     CAircraft aircraft;
-    aircraft.SetROC(700);
-    aircraft.SetClimbTAS(80);
-    aircraft.SetTAS(120);
-    aircraft.SetROD(500);
-    aircraft.SetDescendTAS(120);
-    aircraft.SetAltitude(9000);
+    SetClimbAndDescent(aircraft);
     route.trip.SetAircraft(&aircraft);
     route.trip.SetWinds(nullptr);   // the nav log with its climb and descent points
     for (CWaypoint* point : route.trip.GetWaypoints())

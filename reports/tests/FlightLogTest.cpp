@@ -119,7 +119,7 @@ TEST_F(FlightLogTest, SegmentCellsShowTheLogAndItsRunningValues)
         {"course", TextAt("15", 12, 275, 675, C)},
         {"calm", TextAt("-", 12, 307, 675, C)},
         {"segment fuel", TextAt("3.0", 12, 327, 687, L)},
-        {"fuel still required", TextAt("62", 12, 378, 664, R)},
+        {"fuel still required", TextAt("62.0", 12, 378, 664, R)},
         {"fuel on board", TextAt("47.0", 12, 400, 675, C)},
         {"distance", TextAt("10.0", 12, 422, 687, L) },
         {"distance left", TextAt(left, 12, 483, 664, R)},
@@ -154,6 +154,51 @@ TEST_F(FlightLogTest, SegmentCellsShowTheLogAndItsRunningValues)
     for (const Expect& e : expected)
         EXPECT_TRUE(Contains(content, e.part)) << e.what << ": " << e.part;
     EXPECT_FALSE(Contains(content, "656 Td\r\n(116")) << "a frequency without a VOR list";
+}
+
+// The fuel still to burn is shown in tenths, as the segment's: in whole
+// gallons the last 0.4 gallon read as none.
+TEST_F(FlightLogTest, TheFuelStillRequiredIsShownInTenths)
+{
+    auto leg = NewLeg();
+    leg->SetFuelOnBoard(20);
+    CWaypoint* departure = Point("KSEA", "SEATTLE-TACOMA INTL", CWaypoint::kAirport);
+    departure->SetFuelUsed(1.3);
+    departure->SetTime(600);
+    departure->SetSegmentDistance(20);
+    CWaypoint* vor = Point("PAE", "PAINE", CWaypoint::kVOR, 40, -100);
+    vor->SetFuelUsed(0.4);
+    vor->SetTime(180);
+    vor->SetSegmentDistance(6);
+    for (CWaypoint* point : {departure, vor, Point("KPAE", "SNOHOMISH COUNTY", CWaypoint::kAirport)})
+        leg->Add(point);
+    CPDF pdf(PathOf("log.pdf"));
+    CPDFFlightLog().AddFlightLog(pdf, pilot, *leg);
+    const std::string content = FirstPageContent(pdf);
+    for (const auto& [shown, top] : {std::pair{"0.4", 664}, {"0.0", 624}})
+        EXPECT_TRUE(Contains(content, TextAt(shown, 12, 378, top, CPDF::kAlignRight))) << shown;
+}
+
+// An airway planned below its minimum en-route altitude is said on the log
+// the pilot flies by, under its title; planned above, nothing is.
+TEST_F(FlightLogTest, AnAirwayPlannedBelowItsMeaIsSaidUnderTheTitle)
+{
+    const std::string said = "V23 from SEA to PAE has a minimum en-route altitude of 4000 ft, above the 3000 ft "
+                             "planned.";
+    for (const auto& [plannedFt, shown] : {std::pair{3000, true}, {4500, false}}) {
+        auto leg = NewLeg();
+        CWaypoint* vor = Point("SEA", "SEATTLE", CWaypoint::kVOR, 40, -100);
+        vor->SetAirwayName("V0023");
+        vor->SetAirwayMEA(4000);
+        for (CWaypoint* point : {Point("KSEA", "SEATTLE-TACOMA INTL", CWaypoint::kAirport), vor,
+                                 Point("PAE", "PAINE", CWaypoint::kVOR), Point("KPAE", "PAINE FLD", CWaypoint::kAirport)})
+            leg->Add(point);
+        leg->SetAltitude(plannedFt, false);
+        CPDF pdf(PathOf("log.pdf"));
+        CPDFFlightLog().AddFlightLog(pdf, pilot, *leg);
+        EXPECT_EQ(Contains(FirstPageContent(pdf), TextAt(said, 8, 306, 736, CPDF::kAlignCenter)), shown) << plannedFt;
+        EXPECT_EQ(Contains(FirstPageContent(pdf), "minimum en-route"), shown) << plannedFt;
+    }
 }
 
 // The point's name fills its line: the longest names of data/'s airports

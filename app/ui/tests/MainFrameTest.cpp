@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -144,6 +145,45 @@ TEST_F(MainFrameTest, ToolWindowsPlacedOffTheScreenComeBackOntoIt)
     EXPECT_NEAR(frame.GetMousePositionWnd()->pos().y(), 282, kFrameSlack) << "still where the file puts it down";
     EXPECT_LE(frame.GetRouteInfoWnd()->pos().manhattanLength(), kFrameSlack);
     EXPECT_NEAR(frame.GetDuatsStatusWnd()->pos().x(), 198, kFrameSlack);
+}
+
+// The Route Information window comes back where the pilot left it, shown or
+// hidden as it was, over the tools file's place; and at the same place at
+// every start, not a frame's offset further each time.
+TEST_F(MainFrameTest, TheRouteInformationWindowKeepsItsPlaceAndShowingOverARestart)
+{
+    const char* const config = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedConfig = config ? config : "";
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    app.SetRegistryKey("Aurifal");
+    std::ofstream(folder / "Local" / "tools.ini") << "[ToolWindows]\r\nRouteInfoLeft=100\r\nRouteInfoTop=400\r\n";
+    const struct {
+        QPoint movedTo;
+        bool shown;
+    } starts[] = {{{420, 260}, true}, {{420, 260}, true}, {{300, 500}, false}, {{300, 500}, false}};
+    {
+        CMainFrame frame;
+        EXPECT_EQ(frame.GetRouteInfoWnd()->pos(), QPoint(98, 382)) << "the tools file's place, the first time";
+        EXPECT_FALSE(frame.GetRouteInfoWnd()->isVisible());
+        frame.GetRouteInfoWnd()->move(starts[0].movedTo);
+        frame.OnCommand(ID_VIEW_ROUTE_INFO);
+        frame.close();
+    }
+    for (size_t i = 1; i < std::size(starts); ++i) {
+        SCOPED_TRACE(i);
+        CMainFrame frame;
+        EXPECT_EQ(frame.GetRouteInfoWnd()->pos(), starts[i - 1].movedTo);
+        EXPECT_EQ(frame.GetRouteInfoWnd()->isVisible(), starts[i - 1].shown);
+        if (starts[i].movedTo != starts[i - 1].movedTo)
+            frame.GetRouteInfoWnd()->move(starts[i].movedTo);
+        if (starts[i].shown != starts[i - 1].shown)
+            frame.OnCommand(ID_VIEW_ROUTE_INFO);
+        frame.close();
+    }
+    if (config)
+        ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 // The windows shown, in turn.

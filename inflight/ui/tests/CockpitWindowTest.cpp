@@ -22,6 +22,7 @@
 #include "PacedWait.h"
 #include "PageZuriraZaruvSelectWnd.h"
 #include "RegistryProfile.h"
+#include "Waypoint.h"
 #include "RendererGlobals.h"
 #include "RouteList.h"
 #include "RouteListWnd.h"
@@ -255,6 +256,46 @@ TEST_F(CockpitWindowTest, TheDesiredAltitudePad)
         dialog.DoModal();
         EXPECT_EQ(trip.GetLegAt(0)->GetAltitude(), feet);
         trip.GetLegAt(0)->SetAltitude(4500, false);
+    }
+}
+
+// In flight the altitude set is that of the leg being flown, the one that
+// holds the point flown to, not the first leg's.
+TEST_F(CockpitWindowTest, TheDesiredAltitudeIsTheLegBeingFlowns)
+{
+    CRegistryProfile profile(At("profile.ini"));
+    CAircraftList aircraft(FolderAt("aircraft"));
+    CEntireRouteList trip(profile, &aircraft);
+    const auto point = [](const char* ident, double latitude) {
+        return new CWaypoint(ident, ident, CChartPoint(latitude, -122.3), CWaypoint::kAirport, 0, 0, 0);
+    };
+    trip.GetLegAt(0)->Add(point("KSEA", 47.45));
+    trip.GetLegAt(0)->Add(point("KPAE", 47.91));
+    trip.GetLegAt(1)->Add(point("KPAE", 47.91));
+    trip.GetLegAt(1)->Add(point("KBLI", 48.79));
+    // active point (trip-wide) -> the leg whose altitude is shown and set
+    const std::pair<int, int> cases[] = {{-1, 0}, {0, 0}, {1, 0}, {2, 1}};
+    for (const auto& [active, leg] : cases) {
+        SCOPED_TRACE(active);
+        trip.GetLegAt(0)->SetAltitude(4500, false);
+        trip.GetLegAt(1)->SetAltitude(6500, false);
+        if (active < 0)
+            trip.ClearActiveIndex();
+        else
+            trip.SetActiveIndex(active);
+        CInflightSetAlt dialog(&trip, nullptr);
+        AnswerNextModal([&dialog, leg = leg](QWidget*) {
+            CInFlightNumpad* pad = dialog.GetNumpad();
+            EXPECT_EQ(pad->GetText(), leg == 0 ? "45" : "65");
+            pad->OnKey(CInFlightNumpad::kFirstDigit + 7);   // 8
+            pad->OnKey(CInFlightNumpad::kFirstDigit + 4);   // 5
+            auto* set = dialog.findChild<CButtonEx*>(QString::number(IDOK));
+            ASSERT_NE(set, nullptr);
+            QTest::mouseClick(set, Qt::LeftButton, {}, QPoint(10, 10));
+        });
+        dialog.DoModal();
+        EXPECT_EQ(trip.GetLegAt(leg)->GetAltitude(), 8500);
+        EXPECT_EQ(trip.GetLegAt(1 - leg)->GetAltitude(), leg == 0 ? 6500 : 4500);
     }
 }
 

@@ -191,6 +191,17 @@ TEST_F(FlightPropertiesDlgTest, AnotherAircraftRewritesTheCellsAndCancelKeepsThe
     EXPECT_EQ(trip->GetAircraft(), list->GetAircraft(1));
 }
 
+// A pilot without a middle initial reads "Ann Lee", not with two blanks.
+TEST(FlightPropertiesText, APilotWithoutAMiddleInitialHasOneBlank)
+{
+    CPilot ann;
+    ann.SetFirstName("Ann");
+    ann.SetLastName("Lee");
+    EXPECT_EQ(CFlightProperties::PilotLine(ann), "Ann Lee");
+    ann.SetMiddleInitial("B");
+    EXPECT_EQ(CFlightProperties::PilotLine(ann), "Ann B Lee");
+}
+
 TEST(FlightPropertiesText, PilotsAndFlightTypes)
 {
     CPilot nobody;

@@ -116,7 +116,9 @@ TEST_F(RouteBuildDlgTest, PlainLanguageNamesTheWordsItCannotUseAndLeavesTheTrip)
         EXPECT_TRUE(modal->isVisible());
         EXPECT_EQ(ShownTexts(), std::vector<std::string>{
                                     "These words of the route name no airport, navaid, fix, user waypoint or airway "
-                                    "that could be used: FLY, FROM, TO, BELLINGHAM, AT, 5500.\n\nThe route was not changed. "
+                                    "that could be used: FLY, FROM, TO, BELLINGHAM, AT, 5500.\n\nBELLINGHAM is a "
+                                    "city of several airports (WA93, 93WA, WA90, 0W7, WN73, KBLI, WT15, 58WT): type "
+                                    "the identifier of the one meant.\n\nThe route was not changed. "
                                     "Correct the text, or remove those words."});
         EXPECT_EQ(Idents(), (std::vector<std::string>{"KAAA", "KBBB"}));
         EXPECT_EQ(profile->GetProfileInt("StartUp", "Altitude", -1), 7500);

@@ -83,6 +83,29 @@ TEST_F(RouteListShowDlgTest, OpeningKeepsTheTripsWindsAndTheBoxTakesThemOffAndBa
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
+// Every word of every heading shows whole: the headings wrap between words,
+// and a word wider than its column ("Crossing", "Airway") was cut.
+TEST_F(RouteListShowDlgTest, EveryWordOfTheHeadingsShowsWhole)
+{
+    CRouteListShowDlg dialog(*trip, &winds, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        for (const QTableWidget* grid : {dialog.GetLog(), dialog.GetWindsGrid()}) {
+            const QFontMetrics metrics(grid->font());
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QStringList words = Cell(grid, 0, column).split(QLatin1Char(' '));
+                for (const QString& word : words)
+                    EXPECT_LE(metrics.horizontalAdvance(word), grid->columnWidth(column) - 6) << word.toStdString();
+                // Wrapped, the heading takes as many lines as the column needs.
+                const QRect wrapped = metrics.boundingRect(QRect(0, 0, grid->columnWidth(column) - 6, 1000),
+                                                           Qt::TextWordWrap, Cell(grid, 0, column));
+                EXPECT_LE(wrapped.height(), grid->rowHeight(0) - 4) << Cell(grid, 0, column).toStdString();
+            }
+        }
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 TEST_F(RouteListShowDlgTest, ATypedCrossingAltitudeBecomesThePointsPlannedAltitude)
 {
     CRouteListShowDlg dialog(*trip, nullptr, nullptr);

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -171,6 +172,24 @@ TEST_F(RouteWizardDlgTest, StopsMakeLegsAndFinishReplacesTheTrip)
     EXPECT_EQ(trip->GetLegAt(0)->GetSidName(), "");
     EXPECT_EQ(heard.codes, (std::vector<int>{NOTIFY_ROUTE_CHANGED, NOTIFY_PLANNING_FINISHED, NOTIFY_SHOW_ROUTE,
                                              NOTIFY_ROUTE_PLANNED}));
+}
+
+// A stop of a long name shows whole in the stops grid, without scrolling
+// sideways: the grid grows with its columns.
+TEST_F(RouteWizardDlgTest, ALongStopNameShowsWholeInTheStopsGrid)
+{
+    Open();
+    TypeEndpoints("KSEA", "KBLI");
+    QTest::mouseClick(Next(), Qt::LeftButton);
+    ASSERT_EQ(wizard->GetPage(), CRouteWizardDlg::kFuelStopPage);
+    Type(wizard->GetFuelStopPage(), CRouteWizardFuelStopDlg::kAddStopTextId, "KBFI");
+    QTest::keyClick(Page(CRouteWizardFuelStopDlg::kAddStopTextId), Qt::Key_Return);
+    QTableWidget* grid = wizard->GetFuelStopPage()->GetGrid();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 1)->text(), "BOEING FLD/KING COUNTY INTL");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "the name is seen only by scrolling";
+    EXPECT_LE(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());
 }
 
 TEST_F(RouteWizardDlgTest, FindStopSearchesAlongTheLastLegAndReportsAMissingAircraft)

@@ -171,6 +171,28 @@ TEST_F(WeightBalanceDlgTest, ALoadingOverGrossIsSaidInTheWindowAndOnOK)
     EXPECT_EQ(sample.GetMomentArms().GetArm(2)->GetLoadedWeight(), 400) << "the loading is the pilot's";
 }
 
+// Over gross with the center of gravity out too, the sample Skyhawk's window
+// says both in three lines, which stand below the grid, none over its rows.
+TEST_F(WeightBalanceDlgTest, EveryLineOfTheLimitsStandsBelowTheGrid)
+{
+    CAircraft sample;
+    ASSERT_EQ(sample.ReadFile(std::string(qz::SourceDir()) + "/data/Aircraft/Skyhawk.acft"), 1);
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&sample);
+    AnswerNextModal([&](QWidget*) {
+        const auto* said = Control<QLabel>(&dialog, CWeightBalanceDlg::kLimitsId);
+        ASSERT_NE(said, nullptr);
+        TypeWeight(dialog, 2, "400");
+        TypeWeight(dialog, 5, "200");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(said->text().count(QLatin1Char('\n')), 2) << said->text().toStdString();
+        EXPECT_GE(said->geometry().top(), dialog.GetGrid()->geometry().bottom()) << "the limits lie over the grid";
+        EXPECT_LE(said->geometry().top() + said->heightForWidth(said->width()), dialog.height());
+        Click(&dialog, IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
 TEST_F(WeightBalanceDlgTest, AProfileWithoutStationsShowsOnlyTheTotals)
 {
     CAircraft empty;

@@ -660,6 +660,53 @@ TEST_F(PrefsDlgTest, TheWindBarbAltitudeIsTheProgramsOwnBothWays)
     EXPECT_EQ(overlays.GetWindAlt(), 9000);
 }
 
+// The altitude typed into the wind-barb box is the one stored, not the
+// longer entry of the list that starts with the same digits; text that names
+// no altitude is refused with a word and leaves the barbs as they were.
+TEST_F(PrefsDlgTest, ATypedWindBarbAltitudeIsTheOneStored)
+{
+    struct Case {
+        const char* typed;
+        int storedFt;
+        const char* shown;
+        bool warned;
+    };
+    const Case cases[] = {{"4500", 4500, "4500 MSL", false},
+                          {"1200", 1200, "1200 MSL", false},
+                          {"3000", 3000, "3000 MSL", false},
+                          {"abc", 6000, "6000 MSL", true},
+                          {"-500", 6000, "6000 MSL", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CDuatsMapPrefs& overlays = *prefs->GetDisplayMapPrefs()->GetDuatsMapPrefs();
+        overlays.SetWindBarbs(1);
+        overlays.SetWindAlt(6000);
+        const size_t boxesBefore = boxes->Shown().size();
+        std::string shown;
+        EXPECT_EQ(Run(CPrefsDlg::kGeneralPage,
+                      [&](CPrefsDlg& dialog) {
+                          auto* general = dynamic_cast<CPrefsPropertiesDlg*>(dialog.GetPage(CPrefsDlg::kGeneralPage));
+                          ASSERT_NE(general, nullptr);
+                          auto* row = qobject_cast<QComboBox*>(
+                              general->GetGrid()->GetValueEditor(CPropertySheetDUATSWeather::kWindBarbsRow));
+                          ASSERT_NE(row, nullptr);
+                          // Typed as a pilot types, into the box that has the focus.
+                          QApplication::setActiveWindow(&dialog);
+                          row->setFocus();
+                          TypeInto(row->lineEdit(), c.typed, true);
+                          shown = row->currentText().toStdString();
+                      }),
+                  IDOK);
+        EXPECT_EQ(overlays.GetWindBarbs(), 1);
+        EXPECT_EQ(overlays.GetWindAlt(), c.storedFt);
+        EXPECT_EQ(shown, c.shown);
+        ASSERT_EQ(boxes->Shown().size(), boxesBefore + (c.warned ? 1 : 0));
+        if (c.warned) {
+            EXPECT_NE(boxes->Shown().back().text.find("is not an altitude"), std::string::npos);
+        }
+    }
+}
+
 // So are the satellite winds and cloud-tops altitudes the map keeps for the run.
 TEST_F(PrefsDlgTest, TheSatelliteWeatherAltitudesAreTheProgramsOwnBothWays)
 {
