@@ -12,6 +12,7 @@
 #include "GLContext.h"
 #include "MapGlobals.h"
 #include "PDFMap.h"
+#include "Plates.h"
 #include "Pilot.h"
 #include "QtComposingContext.h"
 #include "QzPaths.h"
@@ -242,6 +243,30 @@ TEST_F(TripKitTest, AnUnchartedPageAcrossTheDateLineShowsTheLegTheShortWayRound)
     };
     EXPECT_GT(inked(lineX - 40, lineX - 5), 20) << "west of the line, at x " << lineX;
     EXPECT_GT(inked(lineX + 5, lineX + 40), 20) << "east of the line, at x " << lineX;
+}
+
+// A round trip, and one that passes its first airport again half-way: each
+// airport's plates come once, in the order the trip first reaches it.
+TEST_F(TripKitTest, AnAirportTheTripPassesAgainHasItsPlatesOnce)
+{
+    CPlates plates;
+    plates.LoadBooks(std::string(qz::SourceDir()) + "/data/US/", false);
+    const struct {
+        std::vector<const char*> idents;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{"KSEA", "KPAE"}, {"KSEA", "KPAE"}},
+        {{"KSEA", "KPAE", "KSEA"}, {"KSEA", "KPAE"}},
+        {{"KSEA", "KPAE", "KSEA", "KPAE", "KSEA"}, {"KSEA", "KPAE"}},
+    };
+    for (const auto& [idents, expected] : cases) {
+        Fly(idents);
+        ASSERT_EQ(trip->GetWaypointCount(), static_cast<int>(idents.size()));
+        std::vector<std::string> listed;
+        for (const auto& airport : CTripKit::AirportsWithPlates(*trip, &plates))
+            listed.push_back(airport->GetIdent());
+        EXPECT_EQ(listed, expected) << idents.size() << " points";
+    }
 }
 
 } // namespace
