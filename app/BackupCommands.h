@@ -20,7 +20,7 @@ public:
     static constexpr const char* kBackupNotInPlace =
         "The new backup was written but could not yet replace the old one; it does at the next start, and a "
         "restore before then brings back the new one.\n";
-    static constexpr const char* kLastRouteFile = "lastroute.dts";
+    static constexpr const char* kLastRouteFile = "LastRoute.dts";
 
     // Every folder ends with a separator; local is the settings folder's
     // "Local". restored runs after a restore with the last route's path,

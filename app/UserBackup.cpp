@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -66,8 +67,13 @@ bool RemoveTree(const std::string& linuxPath)
 
 void Rename(const std::string& from, const std::string& to)
 {
-    if (std::rename(from.c_str(), to.c_str()) != 0)
-        throw CFileException(CFileException::CauseFromErrno(errno), from, errno);
+    if (std::rename(from.c_str(), to.c_str()) == 0)
+        return;
+    const int failure = errno;
+    // A folder or file already at the new name is what the pilot must move,
+    // not the one being renamed.
+    const bool inTheWay = failure == ENOTEMPTY || failure == EEXIST || failure == EISDIR || failure == ENOTDIR;
+    throw CFileException(CFileException::CauseFromErrno(failure), inTheWay ? to : from, failure);
 }
 
 void Remove(const std::string& path)
@@ -98,6 +104,49 @@ struct SReplacedFolder {
     std::string staged;
     std::string replaced;
 };
+
+// An older version staged a restore's documents in "<root>.restore-<pid>"
+// beside the documents root and removed the root's files before renaming the
+// staged folder in: killed in between, it left that folder as the only copy of
+// the pilot's documents. With the root gone or empty, the newest such folder
+// is put in its place; otherwise it is left as it is, since which of the two
+// is whole cannot be told, and it is never removed. False when the rename
+// failed (error says why).
+bool PutOlderStagedDocumentsInPlace(const std::string& rootPath, std::string& error)
+{
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    const fs::path root(rootPath);
+    if (fs::exists(root, failure) && !fs::is_empty(root, failure))
+        return true;
+    const std::string prefix = root.filename().string() + ".restore-";
+    fs::path newest;
+    fs::file_time_type newestTime;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root.parent_path(), failure)) {
+        const std::string name = entry.path().filename().string();
+        const std::string number = name.substr(std::min(name.size(), prefix.size()));
+        if (name.compare(0, prefix.size(), prefix) != 0 || number.empty() ||
+            number.find_first_not_of("0123456789") != std::string::npos || !entry.is_directory(failure))
+            continue;
+        const fs::file_time_type time = entry.last_write_time(failure);
+        if (newest.empty() || time > newestTime) {
+            newest = entry.path();
+            newestTime = time;
+        }
+    }
+    if (newest.empty())
+        return true;
+    fs::remove(root, failure);   // an empty folder only
+    try {
+        Rename(newest.string(), rootPath);
+    } catch (const CFileException& e) {
+        error = std::string("the documents an earlier restore left could not be put in place (") + e.what() +
+                "); they are kept in " + newest.string() + ".";
+        return false;
+    }
+    CAtomicFile::SyncFolder(root.parent_path().string());
+    return true;
+}
 
 } // namespace
 
@@ -225,7 +274,7 @@ bool CUserBackup::FinishInterrupted()
         m_strError = std::string("the new backup could not be put in place: ") + e.what();
         return false;
     }
-    return FinishRestore();
+    return FinishRestore() && PutOlderStagedDocumentsInPlace(FolderPath(m_strDocumentsRoot), m_strError);
 }
 
 bool CUserBackup::StageRestore()

@@ -359,6 +359,8 @@ TEST_F(UserBackupTest, AHalfDoneRestoreThatCannotBeFinishedIsToldAndKept)
     ASSERT_EQ(shown.Shown().size(), 1u);
     EXPECT_EQ(shown.Shown()[0].text.rfind("A backup or restore that was cut short could not be finished: ", 0), 0u)
         << shown.Shown()[0].text;
+    EXPECT_NE(shown.Shown()[0].text.find("docs.replaced: "), std::string::npos)
+        << "the folder in the way is named: " << shown.Shown()[0].text;
     EXPECT_EQ(Files("docs"), documents) << "the pilot's documents stay";
     EXPECT_TRUE(std::filesystem::exists(root / "docs.restoring")) << "the restored ones are kept";
 
@@ -367,6 +369,38 @@ TEST_F(UserBackupTest, AHalfDoneRestoreThatCannotBeFinishedIsToldAndKept)
     EXPECT_EQ(shown.Shown().size(), 1u);
     EXPECT_EQ(State(), restored);
     ExpectNothingBesideThePilotsFiles();
+}
+
+// An older version removed the documents before renaming the restored ones
+// in from "docs.restore-<pid>": killed in between, that folder is the only
+// copy and goes in place; beside documents that are there it stays untouched.
+TEST_F(UserBackupTest, DocumentsAnOlderVersionsRestoreLeftAsideAreNotLost)
+{
+    const struct {
+        const char* what;
+        bool rootThere;
+        bool rootEmpty;
+        std::map<std::string, std::string> expectedDocs;
+        bool stagedStays;
+    } cases[] = {
+        {"no documents root", false, false, {{"FlightPlans/restored.rte", "restored"}}, false},
+        {"an empty documents root", true, true, {{"FlightPlans/restored.rte", "restored"}}, false},
+        {"documents there", true, false, {{"FlightPlans/mine.rte", "mine"}}, true},
+    };
+    for (const auto& test : cases) {
+        std::filesystem::remove_all(root / "docs");
+        std::filesystem::remove_all(root / "docs.restore-4242");
+        WriteWholeFile(root / "docs.restore-4242/FlightPlans/restored.rte", "restored");
+        if (test.rootThere)
+            std::filesystem::create_directories(root / "docs");
+        if (test.rootThere && !test.rootEmpty)
+            WriteWholeFile(root / "docs/FlightPlans/mine.rte", "mine");
+        CUserBackup backup = Backup();
+        EXPECT_TRUE(backup.FinishInterrupted()) << test.what << ": " << backup.GetError();
+        EXPECT_EQ(Files("docs"), test.expectedDocs) << test.what;
+        EXPECT_EQ(std::filesystem::exists(root / "docs.restore-4242/FlightPlans/restored.rte"), test.stagedStays)
+            << test.what;
+    }
 }
 
 // A half-written file some writer left, whose process number a running
@@ -511,7 +545,9 @@ TEST_F(UserBackupTest, RestoreCommandAsksFirstAndReportsWhatItCouldNotDo)
     commands.OnCommand(CBackupCommands::kRestoreCommand);
     EXPECT_EQ(answers.Shown().size(), 6u) << "a restore that worked says nothing";
     EXPECT_FALSE(std::filesystem::exists(root / "docs/FlightPlans/new.rte"));
-    EXPECT_EQ(reopened, std::vector<std::string>{FolderAt("settings/Local") + "lastroute.dts"});
+    // The file the document saves the last route in, by its own name: the
+    // window's title shows it.
+    EXPECT_EQ(reopened, std::vector<std::string>{FolderAt("settings/Local") + "LastRoute.dts"});
 }
 
 } // namespace
