@@ -659,6 +659,34 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
         return dark;
     };
     EXPECT_TRUE(QWaitForPaced([&] { return darkPixels() > 500; }, 5000)) << darkPixels();
+
+    // File > Print previews the report shown, byte for byte; with the blank
+    // page shown the pilot is told to choose one and nothing is previewed.
+    std::string previewed;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* preview = dynamic_cast<CPrintDlg*>(QApplication::activeModalWidget())) {
+            previewed = ReadWholeFile(preview->GetViewer()->GetShownPath());
+            preview->close();
+        }
+    });
+    answer.start(5);
+    const CCmdUI print = frame->RouteUpdateCommandUI(CPrintCommands::kPrintCommand);
+    EXPECT_TRUE(print.IsEnabled()) << print.GetReason();
+    EXPECT_TRUE(frame->RouteCommand(CPrintCommands::kPrintCommand));
+    EXPECT_EQ(previewed, ReadWholeFile(reports.GetCurrentReportPath()));
+
+    previewed.clear();
+    auto& boxes = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    const std::size_t told = boxes.Shown().size();
+    ShellGlobals().programFolder = folder.string() + "/";
+    ShellGlobals().dataRoot = std::string(qz::SourceDir()) + "/data/";
+    right->OnAppNotify(NOTIFY_REPORT_SELECTED, nullptr);
+    frame->RouteCommand(CPrintCommands::kPrintCommand);
+    ShellGlobals() = shellBefore;
+    EXPECT_TRUE(previewed.empty());
+    ASSERT_EQ(boxes.Shown().size(), told + 1) << "Print did nothing and said nothing";
+    EXPECT_EQ(boxes.Shown().back().text, CTabReportRightPane::kNoReportToPrint);
 }
 
 // The chart toolbar's Configure GPS Receiver, in the editions with a
