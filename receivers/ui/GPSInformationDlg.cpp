@@ -30,9 +30,9 @@ struct SRow {
 };
 // Three groups: the aircraft, the next point, the next stop.
 constexpr SRow kGroups[3][4] = {
-    {{CGPSInformationDlg::kLatitude, "LAT:", "_ __\u00b0 __'"},
-     {CGPSInformationDlg::kLongitude, "LONG:", "_ ___\u00b0 __'"},
-     {CGPSInformationDlg::kTrack, "TRACK:", "____\u00b0"},
+    {{CGPSInformationDlg::kLatitude, "LAT:", "_ __\xB0 __'"},
+     {CGPSInformationDlg::kLongitude, "LONG:", "_ ___\xB0 __'"},
+     {CGPSInformationDlg::kTrack, "TRACK:", "____\xB0"},
      {CGPSInformationDlg::kSpeed, "SPD:", "___ kts"}},
     {{CGPSInformationDlg::kNext, "NEXT:", "____"},
      {CGPSInformationDlg::kNextTime, "ETE:", kNoTime},
@@ -62,7 +62,7 @@ CGPSInformationDlg::CGPSInformationDlg(CMovingMapCtrl* gps, QWidget* parent) : Q
         for (const SRow& entry : group) {
             if (!entry.label)
                 continue;
-            auto* readout = new CGPSInfoStatic(QString::fromUtf8(entry.placeholder), box);
+            auto* readout = new CGPSInfoStatic(ToQString(entry.placeholder), box);
             readout->setObjectName(QString::number(entry.id));
             readout->setMinimumHeight(22);
             grid->addWidget(new QLabel(entry.label, box), row, 0);
