@@ -42,9 +42,11 @@ std::string FolderPath(const std::string& folder)
 }
 
 // Unpacks a whole package below the folder; false with the reason otherwise.
-bool Unpack(const std::string& package, const std::string& folder, std::string& error)
+bool Unpack(const std::string& package, const std::string& folder, std::string& error,
+            CFileCombiner::Progress progress = {})
 {
     CFileCombiner combiner;
+    combiner.SetProgress(std::move(progress));
     try {
         if (combiner.ExtractPackageFile(package, folder))
             return true;
@@ -157,9 +159,21 @@ CUserBackup::CUserBackup(std::string documentsRoot, std::string localFolder, std
 {
 }
 
+CFileCombiner::Progress CUserBackup::PartOfProgress(int firstPercent, int lastPercent)
+{
+    if (!m_progress)
+        return {};
+    return [this, firstPercent, lastPercent](std::uint64_t doneBytes, std::uint64_t totalBytes) {
+        const double part = totalBytes == 0 ? 1.0 : static_cast<double>(doneBytes) / static_cast<double>(totalBytes);
+        m_bCancelled = !m_progress(firstPercent + static_cast<int>(part * (lastPercent - firstPercent)));
+        return !m_bCancelled;
+    };
+}
+
 bool CUserBackup::Backup()
 {
     m_strError.clear();
+    m_bCancelled = false;
     std::error_code ignored;
     std::filesystem::create_directories(NativePath(m_strBackupFolder), ignored);
     // A pair a killed backup sealed goes in first: the writers below would
@@ -171,9 +185,11 @@ bool CUserBackup::Backup()
     CAtomicFile documents(m_strBackupFolder + kDocumentsPackage, CFile::modeWrite | CFile::modeOwnerOnly);
     CAtomicFile local(m_strBackupFolder + kLocalPackage, CFile::modeWrite | CFile::modeOwnerOnly);
     CFileCombiner combiner;
+    combiner.SetProgress(PartOfProgress(0, 90));
     combiner.CombineFolder(m_strDocumentsRoot, documents);
     for (const char* name : kSkippedPictures)
         combiner.AddSkipName(name);
+    combiner.SetProgress(PartOfProgress(90, 100));
     combiner.CombineFolder(m_strLocalFolder, local);
     documents.Seal();
     local.Seal();
@@ -287,14 +303,14 @@ bool CUserBackup::StageRestore()
     const SReplacedFolder local(m_strLocalFolder);
     std::error_code ignored;
     std::filesystem::create_directories(documents.staged, ignored);
-    if (!Unpack(m_strBackupFolder + kDocumentsPackage, documents.staged + "/", m_strError))
+    if (!Unpack(m_strBackupFolder + kDocumentsPackage, documents.staged + "/", m_strError, PartOfProgress(0, 80)))
         return false;
     std::filesystem::create_directories(local.staged, ignored);
     if (Exists(local.path) && !CopyDirectory(local.path + "/", local.staged + "/")) {
         m_strError = "the files of " + local.path + " could not all be copied";
         return false;
     }
-    return Unpack(m_strBackupFolder + kLocalPackage, local.staged + "/", m_strError);
+    return Unpack(m_strBackupFolder + kLocalPackage, local.staged + "/", m_strError, PartOfProgress(85, 100));
 }
 
 CUserBackup::RestoreResult CUserBackup::Restore()
@@ -305,9 +321,12 @@ CUserBackup::RestoreResult CUserBackup::Restore()
         return RestoreResult::NoBackup;
 
     // Nothing of the pilot's is touched until both new trees are whole.
+    m_bCancelled = false;
     if (!StageRestore()) {
         DropStagedRestore();
-        return RestoreResult::Unreadable;
+        if (m_bCancelled)
+            m_strError.clear();
+        return m_bCancelled ? RestoreResult::Cancelled : RestoreResult::Unreadable;
     }
     try {
         static const char kReady[] = "Both restored folders are whole; they replace the old ones.\n";

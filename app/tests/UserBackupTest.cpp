@@ -10,6 +10,10 @@
 #include "UserBackup.h"
 #include "WinApp.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -548,6 +552,120 @@ TEST_F(UserBackupTest, RestoreCommandAsksFirstAndReportsWhatItCouldNotDo)
     // The file the document saves the last route in, by its own name: the
     // window's title shows it.
     EXPECT_EQ(reopened, std::vector<std::string>{FolderAt("settings/Local") + "LastRoute.dts"});
+}
+
+// A backup and a restore tell how far they have got, from 0 to 100, and
+// stopped at any point before a restore puts its folders in place they leave
+// the packages and the pilot's files byte for byte as they were.
+TEST_F(UserBackupTest, ProgressIsToldAndACancelledJobChangesNothing)
+{
+    LayOut(1);
+    Backup().Backup();
+    LayOut(2);
+    const SState before = State();
+    const std::string documentsPackage = ReadWholeFile(root / "common/docs.qzb");
+    const std::string localPackage = ReadWholeFile(root / "common/local.qzb");
+    const auto nothingChanged = [&](const std::string& what) {
+        EXPECT_TRUE(State() == before) << what;
+        EXPECT_TRUE(ReadWholeFile(root / "common/docs.qzb") == documentsPackage) << what;
+        EXPECT_TRUE(ReadWholeFile(root / "common/local.qzb") == localPackage) << what;
+        ExpectNothingBesideThePilotsFiles();
+    };
+
+    for (const bool restoring : {false, true}) {
+        const std::string job = restoring ? "restore" : "backup";
+        std::vector<int> told;
+        CUserBackup whole = Backup();
+        whole.SetProgress([&](int percent) {
+            told.push_back(percent);
+            return true;
+        });
+        // The backup goes first again over the same files: the packages stay
+        // those of the first version for the cancelled jobs below.
+        if (restoring) {
+            EXPECT_EQ(whole.Restore(), CUserBackup::RestoreResult::Restored);
+            LayOut(2);
+        } else {
+            EXPECT_TRUE(whole.Backup());
+            LayOut(1);
+            Backup().Backup();
+            LayOut(2);
+        }
+        ASSERT_GT(told.size(), 10u) << job << ": told after each file";
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end())) << job;
+        EXPECT_EQ(told.front(), 0) << job;
+        EXPECT_EQ(told.back(), 100) << job;
+
+        // Stopped at each point it is told, from the first to the last.
+        for (std::size_t stopAt = 0; stopAt < told.size(); stopAt += std::max<std::size_t>(1, told.size() / 6)) {
+            std::size_t calls = 0;
+            CUserBackup stopped = Backup();
+            stopped.SetProgress([&](int) { return calls++ < stopAt; });
+            if (restoring)
+                EXPECT_EQ(stopped.Restore(), CUserBackup::RestoreResult::Cancelled) << stopAt;
+            else
+                EXPECT_THROW(stopped.Backup(), CWorkCancelled) << stopAt;
+            nothingChanged(job + " stopped at call " + std::to_string(stopAt));
+        }
+    }
+}
+
+// File/Backup and File/Restore show their progress while the program's
+// windows go on being served, and Cancel stops them with nothing changed and
+// nothing said.
+TEST_F(UserBackupTest, CommandsShowProgressAndCancelChangesNothing)
+{
+    CWinApp app;
+    auto box = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox& answers = *box;
+    app.SetMessageBox(std::move(box));
+    std::vector<std::string> reopened;
+    CBackupCommands commands({FolderAt("docs"), FolderAt("settings/Local"), FolderAt("common")},
+                             [&](const std::string& lastRoute) { reopened.push_back(lastRoute); });
+    // Files enough for a job to run a while.
+    const auto layOutWithTracks = [&](int version) {
+        LayOut(version);
+        for (int i = 0; i < 40; ++i) {
+            std::string noise(400000, '\0');
+            for (std::size_t b = 0; b < noise.size(); ++b)
+                noise[b] = static_cast<char>((b * 2654435761u + i + version) >> 13);
+            WriteWholeFile(root / "docs/Tracks" / ("track" + std::to_string(i) + ".trk"), noise);
+        }
+    };
+    layOutWithTracks(1);
+    ASSERT_TRUE(commands.OnCommand(CBackupCommands::kBackupCommand));
+    layOutWithTracks(2);
+    const SState before = State();
+    const std::string documentsPackage = ReadWholeFile(root / "common/docs.qzb");
+
+    int turns = 0;
+    bool progressShown = false;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        ++turns;
+        QWidget* progress = QApplication::activeModalWidget();
+        if (!progress || progress->objectName() != "BackupProgress")
+            return;
+        progressShown = true;
+        if (turns > 3)
+            progress->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
+    });
+    beat.start(1);
+    for (const UINT command : {CBackupCommands::kBackupCommand, CBackupCommands::kRestoreCommand}) {
+        turns = 0;
+        progressShown = false;
+        answers.Answer(IDYES);
+        const std::size_t told = answers.Shown().size();
+        ASSERT_TRUE(commands.OnCommand(command));
+        EXPECT_TRUE(progressShown) << command;
+        EXPECT_GT(turns, 3) << command << ": the event loop runs while the job does";
+        EXPECT_EQ(answers.Shown().size(), told + (command == CBackupCommands::kRestoreCommand ? 1 : 0))
+            << command << ": the restore's question, and nothing after a cancel";
+        EXPECT_TRUE(State() == before) << command;
+        EXPECT_TRUE(ReadWholeFile(root / "common/docs.qzb") == documentsPackage) << command;
+        ExpectNothingBesideThePilotsFiles();
+    }
+    EXPECT_TRUE(reopened.empty());
 }
 
 } // namespace
