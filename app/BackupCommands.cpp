@@ -63,11 +63,13 @@ private:
     QPushButton* m_pCancel;
 };
 
-// Runs the job on a thread of its own while the progress window shows how far
-// it has got, and the program's windows go on being drawn; Cancel asks the
-// job to stop at its next step. What the job throws is thrown here.
-void RunShowingProgress(const char* title, const char* doing, CUserBackup& backup,
-                        const std::function<void()>& job)
+} // namespace
+
+// The job on a thread of its own while the progress window shows how far it
+// has got, and the program's windows go on being drawn; Cancel asks the job
+// to stop at its next step. What the job throws is thrown here.
+void CBackupCommands::RunShowingProgress(const char* title, const char* doing, CUserBackup& backup,
+                                         const std::function<void()>& job)
 {
     std::atomic<bool> cancel{false};
     std::atomic<int> percent{0};
@@ -100,10 +102,9 @@ void RunShowingProgress(const char* title, const char* doing, CUserBackup& backu
         std::rethrow_exception(failure);
 }
 
-} // namespace
-
-CBackupCommands::CBackupCommands(SFolders folders, std::function<void(const std::string&)> restored)
-    : m_folders(std::move(folders)), m_restored(std::move(restored))
+CBackupCommands::CBackupCommands(SFolders folders, std::function<void(const std::string&)> restored,
+                                 JobRunner runner)
+    : m_folders(std::move(folders)), m_restored(std::move(restored)), m_runner(std::move(runner))
 {
 }
 
@@ -141,8 +142,8 @@ void CBackupCommands::Backup() const
     CUserBackup backup(m_folders.documents, m_folders.local, m_folders.backup);
     try {
         bool inPlace = true;
-        RunShowingProgress("Backup", "Backing up your aircraft and preferences...", backup,
-                           [&] { inPlace = backup.Backup(); });
+        m_runner("Backup", "Backing up your aircraft and preferences...", backup,
+                 [&] { inPlace = backup.Backup(); });
         // Written but not in place is no failure to write: the new backup
         // already stands for the old one, and a restore would bring it back.
         if (!inPlace)
@@ -162,8 +163,8 @@ void CBackupCommands::Restore() const
         return;
     CUserBackup backup(m_folders.documents, m_folders.local, m_folders.backup);
     CUserBackup::RestoreResult result = CUserBackup::RestoreResult::Unreadable;
-    RunShowingProgress("Restore", "Restoring your aircraft and preferences...", backup,
-                       [&] { result = backup.Restore(); });
+    m_runner("Restore", "Restoring your aircraft and preferences...", backup,
+             [&] { result = backup.Restore(); });
     switch (result) {
     case CUserBackup::RestoreResult::Cancelled:
         return;

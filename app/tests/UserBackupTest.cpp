@@ -318,7 +318,7 @@ TEST_F(UserBackupTest, ABackupWhoseRenameFailsLeavesOneWholePairAfterTheNextStar
                                               app.SetMessageBox(std::move(box));
                                               CBackupCommands({FolderAt("docs"), FolderAt("settings/Local"),
                                                                FolderAt("common")},
-                                                              {})
+                                                              {}, CBackupCommands::RunInPlace)
                                                   .OnCommand(CBackupCommands::kBackupCommand);
                                               return shown.Shown().size() == 1 &&
                                                      shown.Shown()[0].text.rfind(told + refusedPath + ": ", 0) == 0;
