@@ -100,6 +100,22 @@ protected:
             names.insert(entry.path().filename().string());
         return names;
     }
+    // The File menu's commands over the scratch folders, with the boxes they
+    // show answered and kept, and the routes they hand on.
+    struct SCommandsRun {
+        explicit SCommandsRun(const UserBackupTest& test)
+            : answers(*new CFakeMessageBox),
+              commands({test.FolderAt("docs"), test.FolderAt("settings/Local"), test.FolderAt("common")},
+                       [this](const std::string& lastRoute) { reopened.push_back(lastRoute); })
+        {
+            app.SetMessageBox(std::unique_ptr<CFakeMessageBox>(&answers));
+        }
+        CWinApp app;
+        CFakeMessageBox& answers;
+        std::vector<std::string> reopened;
+        CBackupCommands commands;
+    };
+
     // What a job leaves beside the pilot's folders and the packages: nothing.
     void ExpectNothingBesideThePilotsFiles() const
     {
@@ -507,13 +523,10 @@ TEST_F(UserBackupTest, PackagesOnAnotherFileSystemRestoreWholeDocuments)
 // route for the view to open.
 TEST_F(UserBackupTest, RestoreCommandAsksFirstAndReportsWhatItCouldNotDo)
 {
-    CWinApp app;
-    auto box = std::make_unique<CFakeMessageBox>();
-    CFakeMessageBox& answers = *box;
-    app.SetMessageBox(std::move(box));
-    std::vector<std::string> reopened;
-    CBackupCommands commands({FolderAt("docs"), FolderAt("settings/Local"), FolderAt("common")},
-                             [&](const std::string& lastRoute) { reopened.push_back(lastRoute); });
+    SCommandsRun run(*this);
+    CFakeMessageBox& answers = run.answers;
+    const std::vector<std::string>& reopened = run.reopened;
+    CBackupCommands& commands = run.commands;
     FillDocuments();
     const auto texts = [&] {
         std::vector<std::string> shown;
@@ -615,13 +628,10 @@ TEST_F(UserBackupTest, ProgressIsToldAndACancelledJobChangesNothing)
 // nothing said.
 TEST_F(UserBackupTest, CommandsShowProgressAndCancelChangesNothing)
 {
-    CWinApp app;
-    auto box = std::make_unique<CFakeMessageBox>();
-    CFakeMessageBox& answers = *box;
-    app.SetMessageBox(std::move(box));
-    std::vector<std::string> reopened;
-    CBackupCommands commands({FolderAt("docs"), FolderAt("settings/Local"), FolderAt("common")},
-                             [&](const std::string& lastRoute) { reopened.push_back(lastRoute); });
+    SCommandsRun run(*this);
+    CFakeMessageBox& answers = run.answers;
+    const std::vector<std::string>& reopened = run.reopened;
+    CBackupCommands& commands = run.commands;
     // Files enough for a job to run a while.
     const auto layOutWithTracks = [&](int version) {
         LayOut(version);
