@@ -80,6 +80,7 @@
 #include "TabChartRightPane.h"
 #include "PrefsCommands.h"
 #include "PrintDlg.h"
+#include "PreviewReader.h"
 #include "PrintSetup.h"
 #include "ProgramPrefs.h"
 #include "PtyDevice.h"
@@ -662,21 +663,13 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
 
     // File > Print previews the report shown, byte for byte; with the blank
     // page shown the pilot is told to choose one and nothing is previewed.
-    std::string previewed;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* preview = dynamic_cast<CPrintDlg*>(QApplication::activeModalWidget())) {
-            previewed = ReadWholeFile(preview->GetViewer()->GetShownPath());
-            preview->close();
-        }
-    });
-    answer.start(5);
+    PreviewReader previews;
     const CCmdUI print = frame->RouteUpdateCommandUI(CPrintCommands::kPrintCommand);
     EXPECT_TRUE(print.IsEnabled()) << print.GetReason();
     EXPECT_TRUE(frame->RouteCommand(CPrintCommands::kPrintCommand));
-    EXPECT_EQ(previewed, ReadWholeFile(reports.GetCurrentReportPath()));
+    EXPECT_EQ(previews.Previewed(), ReadWholeFile(reports.GetCurrentReportPath()));
 
-    previewed.clear();
+    previews.Clear();
     auto& boxes = static_cast<CFakeMessageBox&>(app->GetMessageBox());
     const std::size_t told = boxes.Shown().size();
     ShellGlobals().programFolder = folder.string() + "/";
@@ -684,7 +677,7 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
     right->OnAppNotify(NOTIFY_REPORT_SELECTED, nullptr);
     frame->RouteCommand(CPrintCommands::kPrintCommand);
     ShellGlobals() = shellBefore;
-    EXPECT_TRUE(previewed.empty());
+    EXPECT_TRUE(previews.Previewed().empty());
     ASSERT_EQ(boxes.Shown().size(), told + 1) << "Print did nothing and said nothing";
     EXPECT_EQ(boxes.Shown().back().text, CTabReportRightPane::kNoReportToPrint);
 }
