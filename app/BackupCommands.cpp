@@ -5,11 +5,106 @@
 #include "IMessageBox.h"
 #include "Path.h"
 #include "UserBackup.h"
-#include "WaitCursor.h"
 #include "WinApp.h"
 
-CBackupCommands::CBackupCommands(SFolders folders, std::function<void(const std::string&)> restored)
-    : m_folders(std::move(folders)), m_restored(std::move(restored))
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+namespace {
+
+// How far a backup or restore has got, with its Cancel; closing it asks to
+// cancel too, and it stays until the job has stopped.
+class CJobProgressWnd : public QDialog {
+public:
+    CJobProgressWnd(const char* title, const char* doing, std::atomic<bool>& cancel)
+        : m_cancel(cancel), m_pBar(new QProgressBar(this)), m_pCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    {
+        setObjectName(QStringLiteral("BackupProgress"));
+        setWindowTitle(QString::fromLatin1(title));
+        setWindowModality(Qt::ApplicationModal);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(QString::fromLatin1(doing), this));
+        m_pBar->setRange(0, 100);
+        m_pBar->setMinimumWidth(320);
+        layout->addWidget(m_pBar);
+        layout->addWidget(m_pCancel, 0, Qt::AlignRight);
+        m_pCancel->setObjectName(QString::number(IDCANCEL));
+        QObject::connect(m_pCancel, &QPushButton::clicked, this, [this] { reject(); });
+    }
+    void SetPercent(int percent) { m_pBar->setValue(percent); }
+    // Past the point where a job can still be stopped.
+    void SetCancellable(bool cancellable) { m_pCancel->setEnabled(cancellable && !m_cancel); }
+    void reject() override
+    {
+        m_cancel = true;
+        m_pCancel->setEnabled(false);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        reject();
+        event->ignore();
+    }
+
+private:
+    std::atomic<bool>& m_cancel;
+    QProgressBar* m_pBar;
+    QPushButton* m_pCancel;
+};
+
+} // namespace
+
+// The job on a thread of its own while the progress window shows how far it
+// has got, and the program's windows go on being drawn; Cancel asks the job
+// to stop at its next step. What the job throws is thrown here.
+void CBackupCommands::RunShowingProgress(const char* title, const char* doing, CUserBackup& backup,
+                                         const std::function<void()>& job)
+{
+    std::atomic<bool> cancel{false};
+    std::atomic<int> percent{0};
+    std::atomic<bool> done{false};
+    backup.SetProgress([&](int reached) {
+        percent = reached;
+        return !cancel;
+    });
+    CJobProgressWnd window(title, doing, cancel);
+    window.show();
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    while (!done) {
+        window.SetPercent(percent);
+        // A restore that has begun to put its folders in place runs to the end.
+        window.SetCancellable(percent < 100);
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    worker.join();
+    backup.SetProgress({});
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+CBackupCommands::CBackupCommands(SFolders folders, std::function<void(const std::string&)> restored,
+                                 JobRunner runner)
+    : m_folders(std::move(folders)), m_restored(std::move(restored)), m_runner(std::move(runner))
 {
 }
 
@@ -44,13 +139,17 @@ bool CBackupCommands::OnCommand(UINT id)
 
 void CBackupCommands::Backup() const
 {
-    const CWaitCursor wait;
     CUserBackup backup(m_folders.documents, m_folders.local, m_folders.backup);
     try {
+        bool inPlace = true;
+        m_runner("Backup", "Backing up your aircraft and preferences...", backup,
+                 [&] { inPlace = backup.Backup(); });
         // Written but not in place is no failure to write: the new backup
         // already stands for the old one, and a restore would bring it back.
-        if (!backup.Backup())
+        if (!inPlace)
             AfxMessageBox(kBackupNotInPlace + backup.GetError(), MB_ICONWARNING);
+    } catch (const CWorkCancelled&) {
+        // The old backup stays as it was; the pilot asked for nothing more.
     } catch (const CFileException& e) {
         // A backup the pilot believes made but is not would be lost at the
         // next restore.
@@ -62,9 +161,13 @@ void CBackupCommands::Restore() const
 {
     if (AfxMessageBox(kRestoreQuestion, MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
-    const CWaitCursor wait;
     CUserBackup backup(m_folders.documents, m_folders.local, m_folders.backup);
-    switch (backup.Restore()) {
+    CUserBackup::RestoreResult result = CUserBackup::RestoreResult::Unreadable;
+    m_runner("Restore", "Restoring your aircraft and preferences...", backup,
+             [&] { result = backup.Restore(); });
+    switch (result) {
+    case CUserBackup::RestoreResult::Cancelled:
+        return;
     case CUserBackup::RestoreResult::NoBackup:
         AfxMessageBox(kNoBackup, MB_ICONWARNING);
         return;

@@ -9,6 +9,7 @@
 #include <string>
 
 class CAppDataPaths;
+class CUserBackup;
 
 class CBackupCommands : public CCommandTarget {
 public:
@@ -20,7 +21,7 @@ public:
     static constexpr const char* kBackupNotInPlace =
         "The new backup was written but could not yet replace the old one; it does at the next start, and a "
         "restore before then brings back the new one.\n";
-    static constexpr const char* kLastRouteFile = "lastroute.dts";
+    static constexpr const char* kLastRouteFile = "LastRoute.dts";
 
     // Every folder ends with a separator; local is the settings folder's
     // "Local". restored runs after a restore with the last route's path,
@@ -30,7 +31,17 @@ public:
         std::string local;
         std::string backup;
     };
-    CBackupCommands(SFolders folders, std::function<void(const std::string& lastRoute)> restored);
+    // How a job runs: by default on a thread of its own under a window that
+    // shows its progress and offers Cancel; a test run in a forked process,
+    // where no thread or window may be made, runs it in place.
+    using JobRunner = std::function<void(const char* title, const char* doing, CUserBackup& backup,
+                                         const std::function<void()>& job)>;
+    static void RunShowingProgress(const char* title, const char* doing, CUserBackup& backup,
+                                   const std::function<void()>& job);
+    static void RunInPlace(const char*, const char*, CUserBackup&, const std::function<void()>& job) { job(); }
+
+    CBackupCommands(SFolders folders, std::function<void(const std::string& lastRoute)> restored,
+                    JobRunner runner = RunShowingProgress);
 
     // The portable layout's folders: the packages stay on the computer, off
     // the drive they save.
@@ -49,4 +60,5 @@ private:
 
     SFolders m_folders;
     std::function<void(const std::string&)> m_restored;
+    JobRunner m_runner;
 };

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -41,9 +42,11 @@ std::string FolderPath(const std::string& folder)
 }
 
 // Unpacks a whole package below the folder; false with the reason otherwise.
-bool Unpack(const std::string& package, const std::string& folder, std::string& error)
+bool Unpack(const std::string& package, const std::string& folder, std::string& error,
+            CFileCombiner::Progress progress = {})
 {
     CFileCombiner combiner;
+    combiner.SetProgress(std::move(progress));
     try {
         if (combiner.ExtractPackageFile(package, folder))
             return true;
@@ -66,8 +69,13 @@ bool RemoveTree(const std::string& linuxPath)
 
 void Rename(const std::string& from, const std::string& to)
 {
-    if (std::rename(from.c_str(), to.c_str()) != 0)
-        throw CFileException(CFileException::CauseFromErrno(errno), from, errno);
+    if (std::rename(from.c_str(), to.c_str()) == 0)
+        return;
+    const int failure = errno;
+    // A folder or file already at the new name is what the pilot must move,
+    // not the one being renamed.
+    const bool inTheWay = failure == ENOTEMPTY || failure == EEXIST || failure == EISDIR || failure == ENOTDIR;
+    throw CFileException(CFileException::CauseFromErrno(failure), inTheWay ? to : from, failure);
 }
 
 void Remove(const std::string& path)
@@ -99,6 +107,49 @@ struct SReplacedFolder {
     std::string replaced;
 };
 
+// An older version staged a restore's documents in "<root>.restore-<pid>"
+// beside the documents root and removed the root's files before renaming the
+// staged folder in: killed in between, it left that folder as the only copy of
+// the pilot's documents. With the root gone or empty, the newest such folder
+// is put in its place; otherwise it is left as it is, since which of the two
+// is whole cannot be told, and it is never removed. False when the rename
+// failed (error says why).
+bool PutOlderStagedDocumentsInPlace(const std::string& rootPath, std::string& error)
+{
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    const fs::path root(rootPath);
+    if (fs::exists(root, failure) && !fs::is_empty(root, failure))
+        return true;
+    const std::string prefix = root.filename().string() + ".restore-";
+    fs::path newest;
+    fs::file_time_type newestTime;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root.parent_path(), failure)) {
+        const std::string name = entry.path().filename().string();
+        const std::string number = name.substr(std::min(name.size(), prefix.size()));
+        if (name.compare(0, prefix.size(), prefix) != 0 || number.empty() ||
+            number.find_first_not_of("0123456789") != std::string::npos || !entry.is_directory(failure))
+            continue;
+        const fs::file_time_type time = entry.last_write_time(failure);
+        if (newest.empty() || time > newestTime) {
+            newest = entry.path();
+            newestTime = time;
+        }
+    }
+    if (newest.empty())
+        return true;
+    fs::remove(root, failure);   // an empty folder only
+    try {
+        Rename(newest.string(), rootPath);
+    } catch (const CFileException& e) {
+        error = std::string("the documents an earlier restore left could not be put in place (") + e.what() +
+                "); they are kept in " + newest.string() + ".";
+        return false;
+    }
+    CAtomicFile::SyncFolder(root.parent_path().string());
+    return true;
+}
+
 } // namespace
 
 CUserBackup::CUserBackup(std::string documentsRoot, std::string localFolder, std::string backupFolder)
@@ -108,9 +159,21 @@ CUserBackup::CUserBackup(std::string documentsRoot, std::string localFolder, std
 {
 }
 
+CFileCombiner::Progress CUserBackup::PartOfProgress(int firstPercent, int lastPercent)
+{
+    if (!m_progress)
+        return {};
+    return [this, firstPercent, lastPercent](std::uint64_t doneBytes, std::uint64_t totalBytes) {
+        const double part = totalBytes == 0 ? 1.0 : static_cast<double>(doneBytes) / static_cast<double>(totalBytes);
+        m_bCancelled = !m_progress(firstPercent + static_cast<int>(part * (lastPercent - firstPercent)));
+        return !m_bCancelled;
+    };
+}
+
 bool CUserBackup::Backup()
 {
     m_strError.clear();
+    m_bCancelled = false;
     std::error_code ignored;
     std::filesystem::create_directories(NativePath(m_strBackupFolder), ignored);
     // A pair a killed backup sealed goes in first: the writers below would
@@ -122,9 +185,11 @@ bool CUserBackup::Backup()
     CAtomicFile documents(m_strBackupFolder + kDocumentsPackage, CFile::modeWrite | CFile::modeOwnerOnly);
     CAtomicFile local(m_strBackupFolder + kLocalPackage, CFile::modeWrite | CFile::modeOwnerOnly);
     CFileCombiner combiner;
+    combiner.SetProgress(PartOfProgress(0, 90));
     combiner.CombineFolder(m_strDocumentsRoot, documents);
     for (const char* name : kSkippedPictures)
         combiner.AddSkipName(name);
+    combiner.SetProgress(PartOfProgress(90, 100));
     combiner.CombineFolder(m_strLocalFolder, local);
     documents.Seal();
     local.Seal();
@@ -225,7 +290,7 @@ bool CUserBackup::FinishInterrupted()
         m_strError = std::string("the new backup could not be put in place: ") + e.what();
         return false;
     }
-    return FinishRestore();
+    return FinishRestore() && PutOlderStagedDocumentsInPlace(FolderPath(m_strDocumentsRoot), m_strError);
 }
 
 bool CUserBackup::StageRestore()
@@ -238,14 +303,14 @@ bool CUserBackup::StageRestore()
     const SReplacedFolder local(m_strLocalFolder);
     std::error_code ignored;
     std::filesystem::create_directories(documents.staged, ignored);
-    if (!Unpack(m_strBackupFolder + kDocumentsPackage, documents.staged + "/", m_strError))
+    if (!Unpack(m_strBackupFolder + kDocumentsPackage, documents.staged + "/", m_strError, PartOfProgress(0, 80)))
         return false;
     std::filesystem::create_directories(local.staged, ignored);
     if (Exists(local.path) && !CopyDirectory(local.path + "/", local.staged + "/")) {
         m_strError = "the files of " + local.path + " could not all be copied";
         return false;
     }
-    return Unpack(m_strBackupFolder + kLocalPackage, local.staged + "/", m_strError);
+    return Unpack(m_strBackupFolder + kLocalPackage, local.staged + "/", m_strError, PartOfProgress(85, 100));
 }
 
 CUserBackup::RestoreResult CUserBackup::Restore()
@@ -256,9 +321,12 @@ CUserBackup::RestoreResult CUserBackup::Restore()
         return RestoreResult::NoBackup;
 
     // Nothing of the pilot's is touched until both new trees are whole.
+    m_bCancelled = false;
     if (!StageRestore()) {
         DropStagedRestore();
-        return RestoreResult::Unreadable;
+        if (m_bCancelled)
+            m_strError.clear();
+        return m_bCancelled ? RestoreResult::Cancelled : RestoreResult::Unreadable;
     }
     try {
         static const char kReady[] = "Both restored folders are whole; they replace the old ones.\n";

@@ -12,17 +12,26 @@
 // a restore cut short before the marker is undone, one cut after it is
 // finished (FinishInterrupted).
 
+#include "FileCombiner.h"
+
+#include <functional>
 #include <string>
 
 class CUserBackup {
 public:
-    enum class RestoreResult { Restored, NoBackup, Unreadable, Incomplete };
+    enum class RestoreResult { Restored, NoBackup, Unreadable, Incomplete, Cancelled };
 
     static constexpr const char* kDocumentsPackage = "docs.qzb";
     static constexpr const char* kLocalPackage = "local.qzb";
 
     // Every folder ends with a separator.
     CUserBackup(std::string documentsRoot, std::string localFolder, std::string backupFolder);
+
+    // Told how far a backup or restore has got, 0 to 100, on the thread that
+    // runs it; false stops the job while it has changed nothing: a backup
+    // then throws CWorkCancelled and the old pair stays, a restore answers
+    // Cancelled. A restore putting its folders in place is no longer told.
+    void SetProgress(std::function<bool(int percent)> progress) { m_progress = std::move(progress); }
 
     // Packs both trees; the four map pictures of "Local" ("image.png" to
     // "image4.png") are left out, they are made again from the data. Throws
@@ -50,9 +59,14 @@ private:
     bool FinishRestore();
     bool StageRestore();
     void DropStagedRestore() const;
+    // The combiner's progress as the part from firstPercent to lastPercent
+    // of the job's.
+    CFileCombiner::Progress PartOfProgress(int firstPercent, int lastPercent);
 
     std::string m_strDocumentsRoot;
     std::string m_strLocalFolder;
     std::string m_strBackupFolder;
     std::string m_strError;
+    std::function<bool(int)> m_progress;
+    bool m_bCancelled = false;
 };

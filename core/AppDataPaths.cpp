@@ -4,7 +4,10 @@
 #include "Path.h"
 #include "ShellFolders.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -34,6 +37,8 @@ SAppFolderSources SAppFolderSources::FromSystem()
     sources.userDocumentsFolder = GetShellFolderPath(CSIDL_PERSONAL);
     if (const char* dataRoot = std::getenv("QZ_DATA_ROOT"))
         sources.dataRoot = dataRoot;
+    if (const char* home = std::getenv("HOME"))
+        sources.homeFolder = home;
     return sources;
 }
 
@@ -45,6 +50,7 @@ CAppDataPaths::CAppDataPaths(const std::string& programFileName)
 CAppDataPaths::CAppDataPaths(const std::string& programFileName, const SAppFolderSources& sources)
 {
     m_strAppPath = WithSeparator(sources.workingDirectory);
+    m_strHomeFolder = sources.homeFolder;
 
     // Only the marker's presence matters, not what it holds.
     CFile marker;
@@ -97,6 +103,31 @@ CAppDataPaths::CAppDataPaths(const std::string& programFileName, const SAppFolde
     }
     m_strDataDefaultPath = m_strDataPath;
     m_strDocumentDefaultPath = m_strDocumentPath;
+}
+
+std::string CAppDataPaths::UsableStoredFolder(const std::string& folder) const
+{
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    if (folder.empty() || !fs::is_directory(NativePath(folder), failure))
+        return {};
+    if (m_strHomeFolder.empty())
+        return folder;
+    // The homes are the folders beside this one ("/home/<user>"); a home
+    // straight below the root has no such neighbours to tell apart.
+    const auto tidy = [&](const std::string& path) {
+        fs::path whole = fs::weakly_canonical(NativePath(path), failure);
+        return whole.has_filename() ? whole : whole.parent_path();
+    };
+    const fs::path home = tidy(m_strHomeFolder);
+    const fs::path homes = home.parent_path();
+    if (homes.empty() || homes == homes.root_path())
+        return folder;
+    const fs::path stored = tidy(folder);
+    const auto within = [](const fs::path& path, const fs::path& base) {
+        return std::mismatch(base.begin(), base.end(), path.begin(), path.end()).first == base.end();
+    };
+    return within(stored, homes) && !within(stored, home) ? std::string() : folder;
 }
 
 void CAppDataPaths::SetFromPrefs(const std::string& dataPath, const std::string& documentPath)

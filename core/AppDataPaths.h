@@ -27,6 +27,7 @@ struct SAppFolderSources {
     std::string userDataFolder;       // the shell's application-data folder
     std::string userDocumentsFolder;  // the shell's personal documents folder
     std::string dataRoot;             // QZ_DATA_ROOT; empty when not set
+    std::string homeFolder;           // the user's home folder; empty when unknown
 
     static SAppFolderSources FromSystem();
 };
@@ -43,12 +44,18 @@ public:
     // nothing). The portable layout and the default paths never change.
     void SetFromPrefs(const std::string& dataPath, const std::string& documentPath);
     // The same from the directory-location preferences (CDirectoryLocPrefs),
-    // which live above the core and so are taken by their getters alone.
+    // which live above the core and so are taken by their getters alone. A
+    // stored folder that is not there, or lies in another home (settings
+    // copied with a home to a new one keep the old home's folders), is
+    // passed over: this home's default stands, rather than writing the
+    // pilot's files into the old home.
     template <class DirectoryLocPrefs>
     void SetFromPrefs(const DirectoryLocPrefs& prefs)
     {
-        SetFromPrefs(prefs.GetDataPath(), prefs.GetDocumentPath());
+        SetFromPrefs(UsableStoredFolder(prefs.GetDataPath()), UsableStoredFolder(prefs.GetDocumentPath()));
     }
+    // The folder when it is there and outside every other home; empty otherwise.
+    std::string UsableStoredFolder(const std::string& folder) const;
 
     std::string GetAppPath() const { return m_strAppPath; }
     std::string GetSettingsPath() const { return m_strSettingsPath; }
@@ -78,6 +85,7 @@ private:
     std::string m_strDocumentPath;
     std::string m_strDocumentDefaultPath;
     bool m_bPortable = false;
+    std::string m_strHomeFolder;
     bool m_bDataRootFixed = false;   // QZ_DATA_ROOT chose the data root
     std::string m_strOrdinaryDataDefaultPath;
 };

@@ -232,10 +232,21 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, CFile& packag
     const std::string unreadable = tree.GetUnreadablePath(unreadableError);
     if (!unreadable.empty())
         throw CFileException(CFileException::accessDenied, unreadable, unreadableError);
+    std::uint64_t totalBytes = 0;
+    std::uint64_t doneBytes = 0;
     for (int i = 0; i < tree.GetItemCount(); ++i) {
         std::string name, subFolder;
         std::uint64_t sizeBytes;
         tree.GetItem(i, name, subFolder, sizeBytes);
+        totalBytes += sizeBytes;
+    }
+    if (m_progress && !m_progress(0, totalBytes))
+        throw CWorkCancelled();
+    for (int i = 0; i < tree.GetItemCount(); ++i) {
+        std::string name, subFolder;
+        std::uint64_t sizeBytes;
+        tree.GetItem(i, name, subFolder, sizeBytes);
+        doneBytes += sizeBytes;
         if (name.empty())
             continue;
         const std::string lower = Lower(name);
@@ -267,6 +278,8 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, CFile& packag
         WriteFileUInt32(package, static_cast<std::uint32_t>(readBytes));
         WriteFileUInt32(package, static_cast<std::uint32_t>(packedBytes));
         package.SeekToEnd();
+        if (m_progress && !m_progress(doneBytes, totalBytes))
+            throw CWorkCancelled();
     }
     WriteFileUInt32(package, kEndMark);
 }
@@ -374,6 +387,7 @@ bool CFileCombiner::UnpackEntry(CFile& file, const SEntry& entry, const std::str
 bool CFileCombiner::ExtractPackage(CFile& file, const std::string& destinationFolder)
 {
     m_strError.clear();
+    m_bCancelled = false;
     // Read the whole structure first, so a bad package writes nothing.
     std::vector<SEntry> entries;
     if (!ReadEntries(file, entries))
@@ -385,8 +399,24 @@ bool CFileCombiner::ExtractPackage(CFile& file, const std::string& destinationFo
         return false;
     }
     bool allWritten = true;
+    std::uint64_t totalBytes = 0;
+    std::uint64_t doneBytes = 0;
     for (const SEntry& entry : entries)
+        totalBytes += entry.unpackedBytes;
+    const auto goOn = [&] {
+        m_bCancelled = m_progress && !m_progress(doneBytes, totalBytes);
+        if (m_bCancelled)
+            Fail("stopped before it was done");
+        return !m_bCancelled;
+    };
+    if (!goOn())
+        return false;
+    for (const SEntry& entry : entries) {
         allWritten = UnpackEntry(file, entry, destinationFolder) && allWritten;
+        doneBytes += entry.unpackedBytes;
+        if (!goOn())
+            return false;
+    }
     file.Seek(static_cast<std::int64_t>(endOfPackage), CFile::begin);
     return allWritten;
 }

@@ -9,10 +9,19 @@
 // complete bzip2 stream (block size 9); then the end mark 0.
 
 #include "CoreObject.h"
+#include "Exception.h"
 #include "File.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+// Packing stopped because the progress callback said so.
+class CWorkCancelled : public CException {
+public:
+    CWorkCancelled() : CException("stopped before it was done") {}
+};
 
 class CFileCombiner : public CCoreObject {
 public:
@@ -22,6 +31,13 @@ public:
     void AddSkipName(const std::string& name);
     // Packing stores a file called from (in any case) under the name to.
     void AddRename(const std::string& from, const std::string& to);
+    // Told the bytes done and the bytes in all before the first file and
+    // after each file packed or unpacked; false stops the work there: packing
+    // throws CWorkCancelled, unpacking writes no further file and answers
+    // false (WasCancelled then says so). Called on the working thread.
+    using Progress = std::function<bool(std::uint64_t doneBytes, std::uint64_t totalBytes)>;
+    void SetProgress(Progress progress) { m_progress = std::move(progress); }
+    bool WasCancelled() const { return m_bCancelled; }
 
     // Writes the package of every file below sourceFolder (ending with a
     // separator). Throws CFileException when the package cannot be written, a
@@ -59,4 +75,6 @@ private:
     std::vector<std::string> m_renameSources;   // lower case
     std::vector<std::string> m_renameTargets;   // as given
     std::string m_strError;
+    Progress m_progress;
+    bool m_bCancelled = false;
 };

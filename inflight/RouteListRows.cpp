@@ -18,7 +18,7 @@ constexpr const char* kFlown = "-";
 std::string Degrees(double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.0f\u00B0", value);
+    std::snprintf(text, sizeof text, "%.0f\xB0", value);
     return text;
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kDegree = "\xC2\xB0";
+const char* const kDegree = "\xB0";
 
 template <typename... Args>
 std::string Format(const char* format, Args... args)

@@ -130,9 +130,10 @@ void CAtomicFile::Write(const void* buffer, unsigned count)
 {
     try {
         CFile::Write(buffer, count);
-    } catch (CFileException& error) {
-        error.m_strFileName = m_strGivenName;   // the pilot knows the file, not its temporary name
-        throw;
+    } catch (const CFileException& error) {
+        // The pilot knows the file, not its temporary name; the text the
+        // exception carries names it too.
+        throw CFileException(error.m_cause, m_strGivenName, error.m_lOsError);
     }
 }
 
@@ -140,9 +141,8 @@ void CAtomicFile::Flush()
 {
     try {
         CFile::Flush();
-    } catch (CFileException& error) {
-        error.m_strFileName = m_strGivenName;
-        throw;
+    } catch (const CFileException& error) {
+        throw CFileException(error.m_cause, m_strGivenName, error.m_lOsError);
     }
 }
 

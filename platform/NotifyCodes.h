@@ -168,6 +168,7 @@ constexpr int NOTIFY_XM_PRODUCT_LAST = 1544;
 // Passed only between the panes of one panel, never through Notify.
 constexpr int NOTIFY_PANEL_MAP_PDF = 131;            // data: the file name
 constexpr int NOTIFY_PANEL_BRIEFING_PDF = 132;       // data: the file name
+constexpr int NOTIFY_PANEL_REPORT_PDF = 133;         // data: the file name
 constexpr int NOTIFY_PANEL_QUERY_ZOOM = 141;         // data: 32-bit integer, answered
 constexpr int NOTIFY_PANEL_QUERY_MOUSE_MODE = 142;   // data: 32-bit integer, answered (63 to 67)
 constexpr int NOTIFY_PANEL_QUERY_NEXRAD = 144;       // data: 32-bit integer, answered

@@ -62,6 +62,7 @@ const std::map<std::string, SFileOperations> kSourcesWithFileOperations = {
     {"updates/SubscriptionMngr.cpp", {"a package copied from an update disk", nullptr}},
     {"updates/CheckNewSoftware.cpp", {"the software installer downloaded", nullptr}},
     {"duats/DuatsThreadWnd.cpp", {"one briefing file removed", nullptr}},
+    {"app/ui/TabReportRightPane.cpp", {"one report copied for printing", nullptr}},
     {"app/QzEngineApp.cpp", {"the updater program renamed into place", nullptr}},
 };
 

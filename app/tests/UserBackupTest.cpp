@@ -10,6 +10,10 @@
 #include "UserBackup.h"
 #include "WinApp.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -96,6 +100,22 @@ protected:
             names.insert(entry.path().filename().string());
         return names;
     }
+    // The File menu's commands over the scratch folders, with the boxes they
+    // show answered and kept, and the routes they hand on.
+    struct SCommandsRun {
+        explicit SCommandsRun(const UserBackupTest& test)
+            : answers(*new CFakeMessageBox),
+              commands({test.FolderAt("docs"), test.FolderAt("settings/Local"), test.FolderAt("common")},
+                       [this](const std::string& lastRoute) { reopened.push_back(lastRoute); })
+        {
+            app.SetMessageBox(std::unique_ptr<CFakeMessageBox>(&answers));
+        }
+        CWinApp app;
+        CFakeMessageBox& answers;
+        std::vector<std::string> reopened;
+        CBackupCommands commands;
+    };
+
     // What a job leaves beside the pilot's folders and the packages: nothing.
     void ExpectNothingBesideThePilotsFiles() const
     {
@@ -314,7 +334,7 @@ TEST_F(UserBackupTest, ABackupWhoseRenameFailsLeavesOneWholePairAfterTheNextStar
                                               app.SetMessageBox(std::move(box));
                                               CBackupCommands({FolderAt("docs"), FolderAt("settings/Local"),
                                                                FolderAt("common")},
-                                                              {})
+                                                              {}, CBackupCommands::RunInPlace)
                                                   .OnCommand(CBackupCommands::kBackupCommand);
                                               return shown.Shown().size() == 1 &&
                                                      shown.Shown()[0].text.rfind(told + refusedPath + ": ", 0) == 0;
@@ -359,6 +379,8 @@ TEST_F(UserBackupTest, AHalfDoneRestoreThatCannotBeFinishedIsToldAndKept)
     ASSERT_EQ(shown.Shown().size(), 1u);
     EXPECT_EQ(shown.Shown()[0].text.rfind("A backup or restore that was cut short could not be finished: ", 0), 0u)
         << shown.Shown()[0].text;
+    EXPECT_NE(shown.Shown()[0].text.find("docs.replaced: "), std::string::npos)
+        << "the folder in the way is named: " << shown.Shown()[0].text;
     EXPECT_EQ(Files("docs"), documents) << "the pilot's documents stay";
     EXPECT_TRUE(std::filesystem::exists(root / "docs.restoring")) << "the restored ones are kept";
 
@@ -367,6 +389,38 @@ TEST_F(UserBackupTest, AHalfDoneRestoreThatCannotBeFinishedIsToldAndKept)
     EXPECT_EQ(shown.Shown().size(), 1u);
     EXPECT_EQ(State(), restored);
     ExpectNothingBesideThePilotsFiles();
+}
+
+// An older version removed the documents before renaming the restored ones
+// in from "docs.restore-<pid>": killed in between, that folder is the only
+// copy and goes in place; beside documents that are there it stays untouched.
+TEST_F(UserBackupTest, DocumentsAnOlderVersionsRestoreLeftAsideAreNotLost)
+{
+    const struct {
+        const char* what;
+        bool rootThere;
+        bool rootEmpty;
+        std::map<std::string, std::string> expectedDocs;
+        bool stagedStays;
+    } cases[] = {
+        {"no documents root", false, false, {{"FlightPlans/restored.rte", "restored"}}, false},
+        {"an empty documents root", true, true, {{"FlightPlans/restored.rte", "restored"}}, false},
+        {"documents there", true, false, {{"FlightPlans/mine.rte", "mine"}}, true},
+    };
+    for (const auto& test : cases) {
+        std::filesystem::remove_all(root / "docs");
+        std::filesystem::remove_all(root / "docs.restore-4242");
+        WriteWholeFile(root / "docs.restore-4242/FlightPlans/restored.rte", "restored");
+        if (test.rootThere)
+            std::filesystem::create_directories(root / "docs");
+        if (test.rootThere && !test.rootEmpty)
+            WriteWholeFile(root / "docs/FlightPlans/mine.rte", "mine");
+        CUserBackup backup = Backup();
+        EXPECT_TRUE(backup.FinishInterrupted()) << test.what << ": " << backup.GetError();
+        EXPECT_EQ(Files("docs"), test.expectedDocs) << test.what;
+        EXPECT_EQ(std::filesystem::exists(root / "docs.restore-4242/FlightPlans/restored.rte"), test.stagedStays)
+            << test.what;
+    }
 }
 
 // A half-written file some writer left, whose process number a running
@@ -469,13 +523,10 @@ TEST_F(UserBackupTest, PackagesOnAnotherFileSystemRestoreWholeDocuments)
 // route for the view to open.
 TEST_F(UserBackupTest, RestoreCommandAsksFirstAndReportsWhatItCouldNotDo)
 {
-    CWinApp app;
-    auto box = std::make_unique<CFakeMessageBox>();
-    CFakeMessageBox& answers = *box;
-    app.SetMessageBox(std::move(box));
-    std::vector<std::string> reopened;
-    CBackupCommands commands({FolderAt("docs"), FolderAt("settings/Local"), FolderAt("common")},
-                             [&](const std::string& lastRoute) { reopened.push_back(lastRoute); });
+    SCommandsRun run(*this);
+    CFakeMessageBox& answers = run.answers;
+    const std::vector<std::string>& reopened = run.reopened;
+    CBackupCommands& commands = run.commands;
     FillDocuments();
     const auto texts = [&] {
         std::vector<std::string> shown;
@@ -511,7 +562,120 @@ TEST_F(UserBackupTest, RestoreCommandAsksFirstAndReportsWhatItCouldNotDo)
     commands.OnCommand(CBackupCommands::kRestoreCommand);
     EXPECT_EQ(answers.Shown().size(), 6u) << "a restore that worked says nothing";
     EXPECT_FALSE(std::filesystem::exists(root / "docs/FlightPlans/new.rte"));
-    EXPECT_EQ(reopened, std::vector<std::string>{FolderAt("settings/Local") + "lastroute.dts"});
+    // The file the document saves the last route in, by its own name: the
+    // window's title shows it.
+    EXPECT_EQ(reopened, std::vector<std::string>{FolderAt("settings/Local") + "LastRoute.dts"});
+}
+
+// A backup and a restore tell how far they have got, from 0 to 100, and
+// stopped at any point before a restore puts its folders in place they leave
+// the packages and the pilot's files byte for byte as they were.
+TEST_F(UserBackupTest, ProgressIsToldAndACancelledJobChangesNothing)
+{
+    LayOut(1);
+    Backup().Backup();
+    LayOut(2);
+    const SState before = State();
+    const std::string documentsPackage = ReadWholeFile(root / "common/docs.qzb");
+    const std::string localPackage = ReadWholeFile(root / "common/local.qzb");
+    const auto nothingChanged = [&](const std::string& what) {
+        EXPECT_TRUE(State() == before) << what;
+        EXPECT_TRUE(ReadWholeFile(root / "common/docs.qzb") == documentsPackage) << what;
+        EXPECT_TRUE(ReadWholeFile(root / "common/local.qzb") == localPackage) << what;
+        ExpectNothingBesideThePilotsFiles();
+    };
+
+    for (const bool restoring : {false, true}) {
+        const std::string job = restoring ? "restore" : "backup";
+        std::vector<int> told;
+        CUserBackup whole = Backup();
+        whole.SetProgress([&](int percent) {
+            told.push_back(percent);
+            return true;
+        });
+        // The backup goes first again over the same files: the packages stay
+        // those of the first version for the cancelled jobs below.
+        if (restoring) {
+            EXPECT_EQ(whole.Restore(), CUserBackup::RestoreResult::Restored);
+            LayOut(2);
+        } else {
+            EXPECT_TRUE(whole.Backup());
+            LayOut(1);
+            Backup().Backup();
+            LayOut(2);
+        }
+        ASSERT_GT(told.size(), 10u) << job << ": told after each file";
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end())) << job;
+        EXPECT_EQ(told.front(), 0) << job;
+        EXPECT_EQ(told.back(), 100) << job;
+
+        // Stopped at each point it is told, from the first to the last.
+        for (std::size_t stopAt = 0; stopAt < told.size(); stopAt += std::max<std::size_t>(1, told.size() / 6)) {
+            std::size_t calls = 0;
+            CUserBackup stopped = Backup();
+            stopped.SetProgress([&](int) { return calls++ < stopAt; });
+            if (restoring)
+                EXPECT_EQ(stopped.Restore(), CUserBackup::RestoreResult::Cancelled) << stopAt;
+            else
+                EXPECT_THROW(stopped.Backup(), CWorkCancelled) << stopAt;
+            nothingChanged(job + " stopped at call " + std::to_string(stopAt));
+        }
+    }
+}
+
+// File/Backup and File/Restore show their progress while the program's
+// windows go on being served, and Cancel stops them with nothing changed and
+// nothing said.
+TEST_F(UserBackupTest, CommandsShowProgressAndCancelChangesNothing)
+{
+    SCommandsRun run(*this);
+    CFakeMessageBox& answers = run.answers;
+    const std::vector<std::string>& reopened = run.reopened;
+    CBackupCommands& commands = run.commands;
+    // Files enough for a job to run a while.
+    const auto layOutWithTracks = [&](int version) {
+        LayOut(version);
+        for (int i = 0; i < 40; ++i) {
+            std::string noise(400000, '\0');
+            for (std::size_t b = 0; b < noise.size(); ++b)
+                noise[b] = static_cast<char>((b * 2654435761u + i + version) >> 13);
+            WriteWholeFile(root / "docs/Tracks" / ("track" + std::to_string(i) + ".trk"), noise);
+        }
+    };
+    layOutWithTracks(1);
+    ASSERT_TRUE(commands.OnCommand(CBackupCommands::kBackupCommand));
+    layOutWithTracks(2);
+    const SState before = State();
+    const std::string documentsPackage = ReadWholeFile(root / "common/docs.qzb");
+
+    int turns = 0;
+    bool progressShown = false;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        ++turns;
+        QWidget* progress = QApplication::activeModalWidget();
+        if (!progress || progress->objectName() != "BackupProgress")
+            return;
+        progressShown = true;
+        if (turns > 3)
+            progress->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
+    });
+    beat.start(1);
+    for (const UINT command : {CBackupCommands::kBackupCommand, CBackupCommands::kRestoreCommand}) {
+        turns = 0;
+        progressShown = false;
+        answers.Answer(IDYES);
+        const std::size_t told = answers.Shown().size();
+        ASSERT_TRUE(commands.OnCommand(command));
+        EXPECT_TRUE(progressShown) << command;
+        EXPECT_GT(turns, 3) << command << ": the event loop runs while the job does";
+        EXPECT_EQ(answers.Shown().size(), told + (command == CBackupCommands::kRestoreCommand ? 1 : 0))
+            << command << ": the restore's question, and nothing after a cancel";
+        EXPECT_TRUE(State() == before) << command;
+        EXPECT_TRUE(ReadWholeFile(root / "common/docs.qzb") == documentsPackage) << command;
+        ExpectNothingBesideThePilotsFiles();
+    }
+    EXPECT_TRUE(reopened.empty());
 }
 
 } // namespace

@@ -142,13 +142,15 @@ void CQzEngineView::OnInitialUpdate()
     m_pRouteBuild = std::make_unique<CRouteBuildCommands>(m_pRoute, theAllPrefs, this);
     m_pRouteBuild->SetWindsSource([] { return g_pWinds; });
 
-    // The chart panel prints its map, the DUATS panel the briefing it shows.
+    // The chart panel prints its map, the DUATS panel the briefing it shows,
+    // the reports panel the report it shows.
     m_pPrintCommands = std::make_unique<CPrintCommands>(
         ShellGlobals().documentsFolder,
         CPrintCommands::SPanelAccess{[this] {
                                          switch (SelectedPanel()) {
                                          case PANEL_CHART: return NOTIFY_PANEL_MAP_PDF;
                                          case PANEL_DUATS: return NOTIFY_PANEL_BRIEFING_PDF;
+                                         case PANEL_REPORTS: return NOTIFY_PANEL_REPORT_PDF;
                                          default: return 0;
                                          }
                                      },

@@ -25,7 +25,7 @@ constexpr SPlateButton kApproachButtons[] = {
     {CTabApproachRightPane::kCmdMove, "buttonhand.png", "Move Approach Plate Mode"},
     {CTabApproachRightPane::kCmdZoomIn, "buttonszoomin.png", "Zoom In Mode"},
     {CTabApproachRightPane::kCmdZoomOut, "buttonszoomout.png", "Zoom Out Mode"},
-    {CTabApproachRightPane::kCmdRotate, "rotate90.png", "Rotate Approach Plate 90\u00b0"},
+    {CTabApproachRightPane::kCmdRotate, "rotate90.png", "Rotate Approach Plate 90\xB0"},
     {CTabApproachRightPane::kCmdFullScreen, "fullscreen.png", "Full Screen Mode"},
 };
 constexpr const char* kZoomLabels[] = {"25%", "50%", "75%", "100%", "125%", "150%", "200%", "Fit To Window"};

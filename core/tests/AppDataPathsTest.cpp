@@ -148,3 +148,55 @@ TEST_F(AppDataPathsTest, ReadsTheSystemThroughTheXdgFolders)
 }
 
 } // namespace
+
+// The folders stored in the settings are used where they are there and in
+// this home or outside every home; a home copied to a new one keeps the old
+// home's folders in its settings, and the pilot's reports went on into the
+// old home (or a folder made anew there) instead of this one's.
+TEST_F(AppDataPathsTest, StoredFoldersGoneOrInAnotherHomeGiveWayToThisHomesDefaults)
+{
+    struct SStored {
+        std::string data;
+        std::string documents;
+        std::string GetDataPath() const { return data; }
+        std::string GetDocumentPath() const { return documents; }
+    };
+    sources.homeFolder = At("homes/pilot");
+    sources.userDataFolder = At("homes/pilot/.local/share");
+    sources.userDocumentsFolder = At("homes/pilot/Documents");
+    for (const char* folder : {"homes/pilot/Charts", "homes/before/Documents/Quazel", "homes/before/Charts", "mnt/usb/Quazel"})
+        fs::create_directories(root / folder);
+    const std::string dataDefault = At("homes/pilot/.local/share") + "/Quazel/";
+    const std::string documentsDefault = At("homes/pilot/Documents") + "/Quazel/";
+    const struct {
+        const char* what;
+        SStored stored;
+        std::string data;
+        std::string documents;
+    } cases[] = {
+        {"in this home", {FolderAt("homes/pilot/Charts"), FolderAt("homes/pilot/Charts")},
+         FolderAt("homes/pilot/Charts"), FolderAt("homes/pilot/Charts")},
+        {"outside every home", {FolderAt("mnt/usb/Quazel"), FolderAt("mnt/usb/Quazel")},
+         FolderAt("mnt/usb/Quazel"), FolderAt("mnt/usb/Quazel")},
+        {"in the old home", {FolderAt("homes/before/Charts"), FolderAt("homes/before/Documents/Quazel")},
+         dataDefault, documentsDefault},
+        {"in the old home, written as it came", {At("homes/pilot/../before/Charts"), At("homes/before//Documents/Quazel")},
+         dataDefault, documentsDefault},
+        {"gone", {FolderAt("homes/pilot/Gone"), FolderAt("mnt/old/Quazel")}, dataDefault, documentsDefault},
+        {"none", {"", ""}, dataDefault, documentsDefault},
+    };
+    for (const auto& test : cases) {
+        CAppDataPaths paths("qzengine.exe", sources);
+        paths.SetFromPrefs(test.stored);
+        EXPECT_EQ(paths.GetDataPath(), test.data) << test.what;
+        EXPECT_EQ(paths.GetDownloadPath(), test.data) << test.what;
+        EXPECT_EQ(paths.GetDocumentPath(), test.documents) << test.what;
+    }
+    EXPECT_FALSE(fs::exists(root / "homes/pilot/Gone")) << "nothing is made where a stored folder was";
+
+    // A home straight below the root has no neighbours to tell from it.
+    sources.homeFolder = "/root";
+    CAppDataPaths rooted("qzengine.exe", sources);
+    rooted.SetFromPrefs(SStored{FolderAt("homes/before/Charts"), ""});
+    EXPECT_EQ(rooted.GetDataPath(), FolderAt("homes/before/Charts"));
+}

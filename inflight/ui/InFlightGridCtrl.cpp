@@ -1,6 +1,7 @@
 #include "InFlightGridCtrl.h"
 
 #include "InflightGridCell.h"
+#include "QtText.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -67,7 +68,7 @@ void CInFlightGridCtrl::SetItemText(int row, int column, const std::string& text
 {
     if (row >= rowCount() || column >= columnCount())
         return;
-    Item(row, column)->setText(QString::fromStdString(text));
+    Item(row, column)->setText(ToQString(text));
     if (row < m_fixedRows)
         FitHeadings();
 }

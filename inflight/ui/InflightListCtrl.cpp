@@ -5,6 +5,7 @@
 #include "GDImage.h"
 #include "GDImageQt.h"
 #include "InflightCodes.h"
+#include "QtText.h"
 #include "WideButton.h"
 
 #include <QFontMetrics>
@@ -285,7 +286,7 @@ int CInflightListCtrl::RowHeight(int index) const
         } else {
             const int left = kLevelIndent * item->GetLevel() + x;
             const QRect box(left, 0, std::max(right - left, 1), kMeasureHeight);
-            const QString text = QString::fromStdString(item->GetText(column));
+            const QString text = ToQString(item->GetText(column));
             content = QFontMetrics(FontFitting(text, box.width()))
                           .boundingRect(box, Qt::TextWordWrap | m_columns[static_cast<std::size_t>(column)].format, text)
                           .bottom() + 1;
@@ -373,7 +374,7 @@ void CInflightListCtrl::Compose(QImage& buffer) const
                 painter.drawImage(x + 1, top + kTextTop, GDImageToQImage(*image));
             } else {
                 const int left = kLevelIndent * item->GetLevel() + x;
-                const QString text = QString::fromStdString(item->GetText(column));
+                const QString text = ToQString(item->GetText(column));
                 painter.setFont(FontFitting(text, right - left));
                 painter.drawText(QRect(left, top + kTextTop, std::max(right - left, 0), rowHeight),
                                  Qt::TextWordWrap | layout.format, text);

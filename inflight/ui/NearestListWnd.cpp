@@ -189,7 +189,7 @@ void CNearestListWnd::WriteBearings()
         // Magnetic, as every other heading of the cockpit: a true bearing
         // flown on the compass misses by the variation.
         const CCourse course(trueCourse, point->GetMagVar(), CCourse::TrueCourse);
-        m_pList->SetItemText(i, 2, FormatNumber("%.0f\u00B0", course.GetValue(CCourse::MagneticCourse)));
+        m_pList->SetItemText(i, 2, FormatNumber("%.0f\xB0", course.GetValue(CCourse::MagneticCourse)));
         m_pList->SetItemText(i, 3, FormatNumber("%.1f", distanceNm));
     }
     m_pList->update();

@@ -82,8 +82,8 @@ TEST_F(NavLogTableTest, ClimbAndDescentPointsFoldIntoTheirSegment)
         EXPECT_EQ(table.GetCell(1, column), climbSegment[column - 10]);
         EXPECT_EQ(table.GetCell(3, column), descentSegment[column - 10]);
     }
-    EXPECT_EQ(table.GetCell(1, 9), "90\u00B0") << "the segment keeps its start's heading";
-    EXPECT_EQ(table.GetCell(3, 9), "45\u00B0");
+    EXPECT_EQ(table.GetCell(1, 9), "90\xB0") << "the segment keeps its start's heading";
+    EXPECT_EQ(table.GetCell(3, 9), "45\xB0");
     // 15 nm in 7 min is 128.6 kt; 24 nm in 11 min 40 s is 123.4 kt.
     EXPECT_EQ(table.GetCell(1, 8), "129");
     EXPECT_EQ(table.GetCell(3, 8), "123");

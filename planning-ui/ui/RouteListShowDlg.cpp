@@ -7,6 +7,7 @@
 #include "MasterWindList.h"
 #include "NavLogTable.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "ShortenedLabel.h"
 #include "SizeWithinScreen.h"
 #include "Waypoint.h"
@@ -141,7 +142,7 @@ void CRouteListShowDlg::FillLog()
     m_pLog->setRowCount(table.GetRowCount());
     for (int row = 0; row < table.GetRowCount(); ++row) {
         for (int column = 0; column < CNavLogTable::kColumns; ++column) {
-            const QString text = QString::fromStdString(table.GetCell(row, column));
+            const QString text = ToQString(table.GetCell(row, column));
             if (row == 0 || column == 0) {
                 m_pLog->setItem(row, column, FixedCell(text));
                 continue;

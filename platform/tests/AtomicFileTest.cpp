@@ -153,7 +153,11 @@ TEST_F(AtomicFile, FullDiskReaderAndSecondWriterLeaveWholeFiles)
         try {
             CAtomicFile::WriteWhole(path.string(), std::string(1000, 'n').data(), 1000);
         } catch (const CFileException& error) {
-            threw = error.m_strFileName == path.string();
+            // Both the name and the text the pilot reads name the file,
+            // never its temporary name.
+            threw = error.m_strFileName == path.string() &&
+                    std::string(error.what()).rfind(path.string() + ": ", 0) == 0 &&
+                    std::string(error.what()).find(".~qz") == std::string::npos;
         }
         ::_exit(threw ? 0 : 1);
     }

@@ -32,9 +32,9 @@ struct SRow {
 };
 // Three groups: the aircraft, the next point, the next stop.
 constexpr SRow kGroups[3][4] = {
-    {{CGPSInformationDlg::kLatitude, "LAT:", "_ __\u00b0 __'", "N 88\u00b0 88'"},
-     {CGPSInformationDlg::kLongitude, "LONG:", "_ ___\u00b0 __'", "W 888\u00b0 88'"},
-     {CGPSInformationDlg::kTrack, "TRACK:", "____\u00b0", "888\u00b0"},
+    {{CGPSInformationDlg::kLatitude, "LAT:", "_ __\xB0 __'", "N 88\xB0 88'"},
+     {CGPSInformationDlg::kLongitude, "LONG:", "_ ___\xB0 __'", "W 888\xB0 88'"},
+     {CGPSInformationDlg::kTrack, "TRACK:", "____\xB0", "888\xB0"},
      {CGPSInformationDlg::kSpeed, "SPD:", "___ kts", "8888 kts"}},
     {{CGPSInformationDlg::kNext, "NEXT:", "____", "WWWW8"},
      {CGPSInformationDlg::kNextTime, "ETE:", kNoTime, "88:88:88"},
@@ -66,9 +66,9 @@ CGPSInformationDlg::CGPSInformationDlg(CMovingMapCtrl* gps, QWidget* parent) : Q
         for (const SRow& entry : group) {
             if (!entry.label)
                 continue;
-            auto* readout = new CGPSInfoStatic(QString::fromUtf8(entry.placeholder), box);
+            auto* readout = new CGPSInfoStatic(ToQString(entry.placeholder), box);
             readout->setObjectName(QString::number(entry.id));
-            readout->SetWidestText(QString::fromUtf8(entry.widest));
+            readout->SetWidestText(ToQString(entry.widest));
             grid->addWidget(new QLabel(entry.label, box), row, 0);
             grid->addWidget(readout, row++, 1);
             m_readouts[entry.id] = readout;

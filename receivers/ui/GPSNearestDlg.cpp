@@ -33,7 +33,7 @@ CGPSInfoStatic* Readout(int id, const char* widest, QWidget* parent)
 {
     auto* readout = new CGPSInfoStatic("-", parent);
     readout->setObjectName(QString::number(id));
-    readout->SetWidestText(QString::fromUtf8(widest));
+    readout->SetWidestText(ToQString(widest));
     return readout;
 }
 
@@ -63,7 +63,7 @@ CGPSNearestDlg::CGPSNearestDlg(CMovingMapCtrl* gps, const CAptFilterPrefs* filte
         SGroup& readouts = m_groups[static_cast<std::size_t>(group)];
         readouts.name = Readout(kReadoutIds[group][0], "", box);
         readouts.distance = Readout(kReadoutIds[group][1], "888 nm", box);
-        readouts.heading = Readout(kReadoutIds[group][2], "888\u00b0", box);
+        readouts.heading = Readout(kReadoutIds[group][2], "888\xB0", box);
         // Distance and heading each on a line of their own: side by side
         // they do not both fit the pane.
         grid->addWidget(readouts.name, 0, 0, 1, 4);

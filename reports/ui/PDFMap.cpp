@@ -22,6 +22,13 @@ namespace {
 constexpr int kFrameThickness = 5;
 constexpr int kMapJpegQuality = 80;
 constexpr int kNoChart = -1;
+// The map's own background, relief under the vector map: what the printed
+// map shows in place of a scanned chart background, which the renderer
+// draws only where a chart is installed and black elsewhere, without the
+// vector map over it.
+constexpr int kVectorMapBackground = 1;
+constexpr int kFirstChartBackground = 8;
+constexpr int kSatelliteBackground = 13;
 
 struct SChartSeries {
     const char* subtitle;
@@ -148,8 +155,8 @@ std::unique_ptr<CGDImage> ChartPicture(const CRasterList* charts, int chartSerie
 }
 
 // The trip alone on white paper at the level's scale around the centre: a
-// chart page where no chart of the series covers the centre, since the map
-// renderer draws no scanned chart and would give a black page.
+// chart page where no chart of the series covers the centre and the map
+// could not be drawn either.
 std::unique_ptr<CGDImage> PlainRoutePicture(const CChartPoint& centre, int level)
 {
     auto picture = std::make_unique<CGDImage>(CPDFMap::kWindowWidth, CPDFMap::kWindowHeight);
@@ -286,6 +293,9 @@ void CPDFMap::CreateMapWindow()
     m_pWorkingSettings = std::make_unique<CDisplayMapPrefs>(nullptr);
     if (m_pMapSettings)
         m_pWorkingSettings->CopyFrom(*m_pMapSettings);
+    const int background = m_pWorkingSettings->GetBackground();
+    if (background >= kFirstChartBackground && background != kSatelliteBackground)
+        m_pWorkingSettings->SetBackground(kVectorMapBackground);
     m_pMapWnd = std::make_unique<CMapWnd>();
     m_pMapWnd->setAttribute(Qt::WA_DontShowOnScreen);
     m_pMapWnd->setWindowTitle(QStringLiteral("ChartWnd"));
@@ -303,18 +313,19 @@ void CPDFMap::DestroyMapWindow()
 
 void CPDFMap::AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int chartSeries)
 {
-    // The map renderer draws no scanned chart: a chart page takes its
-    // picture from the chart itself, or where no chart of the series covers
-    // the centre shows the route alone and says so.
+    // A chart page takes its picture from the chart itself; where no chart
+    // of the series covers the centre it shows the vector map, as the strip
+    // maps do, and says so (the route alone on white where even that map
+    // cannot be drawn).
     std::unique_ptr<CGDImage> picture = chartSeries >= 0 ? ChartPicture(m_pCharts, chartSeries, centre, level) : nullptr;
     const bool uncharted = chartSeries >= 0 && !picture;
-    if (uncharted)
-        picture = PlainRoutePicture(centre, level);
     if (!picture) {
         m_pMapWnd->SetZoomLevel(level, false, true);
         m_pMapWnd->CenterOn(centre);
         picture.reset(m_pMapWnd->RenderToImage());
     }
+    if (!picture && uncharted)
+        picture = PlainRoutePicture(centre, level);
     if (!picture) {
         AddMissingMap(pdf);
         return;

@@ -48,6 +48,8 @@ void CPrintCommands::OnPrint()
     std::string path = MakePreviewPath();
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    // A preview of the same second, not yet removed, is no page of this one.
+    std::filesystem::remove(path, error);
     m_panel.notifyPanel(printEvent, &path);
     if (!std::filesystem::exists(path, error))
         return;   // the panel has told the pilot why it wrote nothing

@@ -4,6 +4,7 @@
 #include "PrintSetup.h"
 #include "WinApp.h"
 
+#include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -20,6 +21,9 @@ CPrintDlg::CPrintDlg(QWidget* parent)
     SetControlId(m_pClose, IDCANCEL);
     QObject::connect(m_pPrint, &QPushButton::clicked, this, [this] { OnPrint(); });
     QObject::connect(m_pClose, &QPushButton::clicked, this, [this] { OnCancel(); });
+    // A preview shows each page whole: fitted to the width, a letter page
+    // showed the chart's title and none of the map below it.
+    m_pViewer->GetView()->setZoomMode(QPdfView::ZoomMode::FitInView);
     m_pPrint->setGeometry(5, 3, 75, kTopBand - 6);
     m_pClose->setGeometry(85, 3, 75, kTopBand - 6);
 }

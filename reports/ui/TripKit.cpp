@@ -12,6 +12,8 @@
 #include "RouteList.h"
 #include "Waypoint.h"
 
+#include <algorithm>
+
 namespace {
 
 struct SSeriesChoice {
@@ -53,6 +55,13 @@ std::vector<std::unique_ptr<CWaypoint>> CTripKit::AirportsWithPlates(const CEnti
     for (int i = 0; i < trip.GetWaypointCount(); ++i) {
         const CWaypoint* point = trip.GetWaypointAt(i);
         if (point->GetType() != CWaypoint::kAirport || !plates->FindFirstPlate(point->GetIdent()))
+            continue;
+        // A trip that lands where it started, or passes an airport twice,
+        // prints its plates once.
+        const auto listed = std::find_if(airports.begin(), airports.end(), [&](const auto& airport) {
+            return airport->GetIdent() == point->GetIdent();
+        });
+        if (listed != airports.end())
             continue;
         auto copy = std::make_unique<CWaypoint>();
         copy->CopyFrom(*point);

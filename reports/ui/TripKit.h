@@ -38,7 +38,8 @@ public:
     // What the pilot is told about them; empty when every map was drawn.
     std::string MapsNotDrawnMessage() const;
 
-    // Copies of the trip's airports, in trip order, that have plates.
+    // Copies of the trip's airports, in trip order, that have plates; each
+    // airport once, however often the trip passes it.
     static std::vector<std::unique_ptr<CWaypoint>> AirportsWithPlates(const CEntireRouteList& trip,
                                                                       const CPlates* plates);
     // Whether the chart series (CPDFMap's codes) is installed.

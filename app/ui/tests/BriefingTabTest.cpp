@@ -18,6 +18,7 @@
 #include "PendingList.h"
 #include "Pilot.h"
 #include "PrintCommands.h"
+#include "PreviewReader.h"
 #include "PrintDlg.h"
 #include "ProcessCommands.h"
 #include "QzPaths.h"
@@ -224,25 +225,18 @@ TEST_F(BriefingTab, PrintPreviewsTheBriefingShownOrSaysWhyThereIsNone)
     const CCmdUI print = frame.RouteUpdateCommandUI(CPrintCommands::kPrintCommand);
     EXPECT_TRUE(print.IsEnabled()) << print.GetReason();
     auto& boxes = static_cast<CFakeMessageBox&>(app.GetMessageBox());
-    std::string previewed;
     // Answers the preview the command opens, and only during this test.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* preview = dynamic_cast<CPrintDlg*>(QApplication::activeModalWidget())) {
-            previewed = ReadWholeFile(preview->GetViewer()->GetShownPath());
-            preview->close();
-        }
-    });
-    answer.start(5);
+    const PreviewReader previews;
 
     frame.RouteCommand(CPrintCommands::kPrintCommand);
-    EXPECT_TRUE(previewed.empty());
+    EXPECT_TRUE(previews.Previewed().empty());
     ASSERT_FALSE(boxes.Shown().empty()) << "Print did nothing and said nothing";
     EXPECT_EQ(boxes.Shown().back().text, CTabBriefingRightPane::kNoBriefingToPrint);
 
     left->GetList()->setCurrentRow(1);
     frame.RouteCommand(CPrintCommands::kPrintCommand);
-    EXPECT_NE(previewed.find("(END OF BRIEFING) Tj"), std::string::npos) << previewed.substr(0, 200);
+    EXPECT_NE(previews.Previewed().find("(END OF BRIEFING) Tj"), std::string::npos)
+        << previews.Previewed().substr(0, 200);
 }
 
 // Takes the addresses the program hands the desktop to open, in place of

@@ -80,6 +80,7 @@
 #include "TabChartRightPane.h"
 #include "PrefsCommands.h"
 #include "PrintDlg.h"
+#include "PreviewReader.h"
 #include "PrintSetup.h"
 #include "ProgramPrefs.h"
 #include "PtyDevice.h"
@@ -659,6 +660,26 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
         return dark;
     };
     EXPECT_TRUE(QWaitForPaced([&] { return darkPixels() > 500; }, 5000)) << darkPixels();
+
+    // File > Print previews the report shown, byte for byte; with the blank
+    // page shown the pilot is told to choose one and nothing is previewed.
+    PreviewReader previews;
+    const CCmdUI print = frame->RouteUpdateCommandUI(CPrintCommands::kPrintCommand);
+    EXPECT_TRUE(print.IsEnabled()) << print.GetReason();
+    EXPECT_TRUE(frame->RouteCommand(CPrintCommands::kPrintCommand));
+    EXPECT_EQ(previews.Previewed(), ReadWholeFile(reports.GetCurrentReportPath()));
+
+    previews.Clear();
+    auto& boxes = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    const std::size_t told = boxes.Shown().size();
+    ShellGlobals().programFolder = folder.string() + "/";
+    ShellGlobals().dataRoot = std::string(qz::SourceDir()) + "/data/";
+    right->OnAppNotify(NOTIFY_REPORT_SELECTED, nullptr);
+    frame->RouteCommand(CPrintCommands::kPrintCommand);
+    ShellGlobals() = shellBefore;
+    EXPECT_TRUE(previews.Previewed().empty());
+    ASSERT_EQ(boxes.Shown().size(), told + 1) << "Print did nothing and said nothing";
+    EXPECT_EQ(boxes.Shown().back().text, CTabReportRightPane::kNoReportToPrint);
 }
 
 // The chart toolbar's Configure GPS Receiver, in the editions with a

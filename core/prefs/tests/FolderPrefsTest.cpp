@@ -80,6 +80,9 @@ TEST_F(DirectoryLocPrefsTest, RoundTripCopyAndHandOverToTheFolderSet)
     copy.SetDefaults();
     EXPECT_EQ(copy.GetDataPath(), m_folders->GetDataDefaultPath());
 
+    // Handed over where the folders are there.
+    std::filesystem::create_directories(At("moved/data & charts"));
+    std::filesystem::create_directories(At("moved/docs"));
     m_folders->SetFromPrefs(prefs);
     EXPECT_EQ(m_folders->GetDataPath(), prefs.GetDataPath());
     EXPECT_EQ(m_folders->GetDownloadPath(), prefs.GetDataPath());

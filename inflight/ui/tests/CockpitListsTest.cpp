@@ -600,7 +600,7 @@ TEST_F(CockpitListsTest, NearestBearingsAreMagneticAndShownWithTheRows)
             if (rows->GetItem(i)->GetText(1) == "KBFI")
                 boeing = i;
         ASSERT_GE(boeing, 0);
-        EXPECT_EQ(rows->GetItem(boeing)->GetText(2), "349\u00B0");
+        EXPECT_EQ(rows->GetItem(boeing)->GetText(2), "349\xB0");
         EXPECT_EQ(rows->GetItem(boeing)->GetText(3), "4.8");
     }
     window.OnAppNotify(inflight::kPageLeft, nullptr);

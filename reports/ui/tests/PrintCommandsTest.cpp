@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfView>
+#include <QScrollBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -54,18 +56,28 @@ TEST_F(PrintCommandsTest, PreviewShowsThePanelsPageAndTheFileGoesAfterwards)
     EXPECT_TRUE(entry.IsEnabled());
     int pages = -1;
     bool maximised = false;
+    bool wholePageShown = false;
     QTimer::singleShot(0, [&] {
         auto* preview = dynamic_cast<CPrintDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(preview, nullptr);
         pages = preview->GetViewer()->GetPageCount();
         maximised = preview->windowState() & Qt::WindowMaximized;
         EXPECT_GE(preview->GetViewer()->y(), CPrintDlg::kTopBand);
+        // The whole page is in view, the map at its foot as well as the
+        // title at its head: nothing but the page's margins is left to
+        // scroll over.
+        // (No window manager maximises it here.)
+        preview->resize(900, 700);
+        const QPdfView* view = preview->GetViewer()->GetView();
+        wholePageShown = QTest::qWaitFor(
+            [&] { return view->height() > 200 && view->verticalScrollBar()->maximum() < view->height() / 20; }, 2000);
         static_cast<QPushButton*>(preview->GetDlgItem(IDCANCEL))->click();
     });
     ASSERT_TRUE(commands.OnCommand(CPrintCommands::kPrintCommand));
     EXPECT_EQ(written, root.string() + "/Preview/P" + CReportFiles::MakeTimeStamp(1714606200) + ".pdf");
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(maximised);
+    EXPECT_TRUE(wholePageShown);
     EXPECT_TRUE(std::filesystem::exists(written)) << "kept while the viewer may still hold it";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(written); }, 3000));
 }

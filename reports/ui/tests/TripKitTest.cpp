@@ -6,12 +6,14 @@
 #include "PdfTools.h"
 
 #include "AirportList.h"
+#include "ChartGlobals.h"
 #include "CoordSystem.h"
 #include "DataFileAccess.h"
 #include "EntireRouteList.h"
 #include "GLContext.h"
 #include "MapGlobals.h"
 #include "PDFMap.h"
+#include "Plates.h"
 #include "Pilot.h"
 #include "QtComposingContext.h"
 #include "QzPaths.h"
@@ -38,15 +40,39 @@ protected:
     // The trip kit of the trip's sectional pages over the sample chart.
     std::string WriteSectionalPages()
     {
-        CRasterList charts;
-        charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
         STripKitChoices choices;
         choices.faaForm = 0;
         choices.sectional = 1;
+        return WriteOverSampleCharts(choices);
+    }
+    std::string WriteOverSampleCharts(const STripKitChoices& choices)
+    {
+        CRasterList charts;
+        charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
         CPilot pilot;
-        const CReportFiles files(folder.string() + "/", [] { return std::time_t{1714606200}; });
+        // Each file its own name: the clock stands still.
+        const std::string written = folder.string() + "/" + std::to_string(++m_written) + "/";
+        const CReportFiles files(written, [] { return std::time_t{1714606200}; });
         return CTripKit(files, {settings.get(), nullptr, &charts}).Write(*trip, pilot, nullptr, choices, {});
     }
+    // The map's frame of a page, sampled every five points.
+    static std::vector<int> MapSamples(const RenderedPage& page)
+    {
+        std::vector<int> samples;
+        for (int y = 140; y < 715; y += 5)
+            for (int x = 45; x < 565; x += 5)
+                samples.push_back(page.Darkness(x, y));
+        return samples;
+    }
+    // How many samples of two pages differ more than JPEG noise does.
+    static int Differing(const std::vector<int>& a, const std::vector<int>& b)
+    {
+        int differing = 0;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            differing += std::abs(a[i] - b[i]) > 48;
+        return differing;
+    }
+    int m_written = 0;
     void Fly(const std::vector<const char*>& idents)
     {
         trip->Clear();
@@ -169,42 +195,92 @@ TEST_F(TripKitTest, SectionalPagesShowTheScannedChartUnderTheRoute)
 }
 
 // East of the sample sectional no chart covers the route: each page shows
-// the route alone on white and says that no chart covers it, never a black
-// picture.
-TEST_F(TripKitTest, SectionalPagesNoChartCoversShowTheRouteAloneAndSaySo)
+// the map there, the same picture as the strip map of the chart's scale,
+// and says that no chart covers it.
+TEST_F(TripKitTest, SectionalPagesNoChartCoversShowTheMapAndSaySo)
 {
     Fly({"KGEG", "KPUW"});
     ASSERT_EQ(trip->GetWaypointCount(), 2);
-    const std::string path = WriteSectionalPages();
+    STripKitChoices choices;
+    choices.faaForm = 0;
+    choices.stripMaps = 1;
+    choices.stripScalePosition = 3;   // 50 miles, the sectional pages' level
+    choices.sectional = 1;
+    const std::string path = WriteOverSampleCharts(choices);
     const std::string file = ReadWholeFile(path);
     std::vector<CChartPoint> points;
     for (int i = 0; i < trip->GetWaypointCount(); ++i)
         points.push_back(trip->GetWaypointAt(i)->GetPosition());
-    const std::size_t pages = CPDFMap::StripCentres(points, 7).size();
+    const int pages = static_cast<int>(CPDFMap::StripCentres(points, 7).size());
     const std::string note = "(No Sectional Chart " + std::string(CPDFMap::kNoChartText) + ") Tj";
-    std::size_t notes = 0;
+    int notes = 0;
     for (std::size_t at = file.find(note); at != std::string::npos; at = file.find(note, at + 1))
         ++notes;
     EXPECT_EQ(notes, pages);
     CheckWithQpdf(folder, path);
-    const RenderedPage page = RenderPage(folder, path, 1);
-    if (!page.IsValid())
-        GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
-    int dark = 0;
-    int inked = 0;
-    int samples = 0;
-    for (int y = 140; y < 715; y += 5)
-        for (int x = 45; x < 565; x += 5, ++samples) {
-            dark += page.Darkness(x, y) > 200;
-            inked += page.Darkness(x, y) > 60;
+    for (int page = 1; page <= pages; ++page) {
+        const RenderedPage strip = RenderPage(folder, path, page);
+        const RenderedPage chart = RenderPage(folder, path, pages + page);
+        if (!strip.IsValid() || !chart.IsValid())
+            GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
+        const std::vector<int> stripSamples = MapSamples(strip);
+        EXPECT_LT(Differing(stripSamples, MapSamples(chart)), static_cast<int>(stripSamples.size()) / 50)
+            << "page " << page << ": the map, not the route alone on white";
+    }
+}
+
+// The printed maps are the map whatever chart the screen shows: over a
+// scanned chart background the renderer draws the charts alone, black where
+// none is installed, and no vector map at all.
+TEST_F(TripKitTest, PrintedMapsAreTheSameWhateverChartTheScreenShows)
+{
+    // The sample sectional installed as the program's chart list, which the
+    // map draws a chart background from.
+    struct SInstalled {
+        SInstalled()
+        {
+            charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
+            theRasterList = &charts;
         }
-    EXPECT_LT(dark, samples / 4) << "a picture, not a black page";
-    EXPECT_GT(inked, 10) << "the route";
+        ~SInstalled() { theRasterList = nullptr; }
+        CRasterList charts;
+    } const installed;
+    STripKitChoices choices;
+    choices.faaForm = 0;
+    choices.overview = 1;
+    choices.stripMaps = 1;
+    choices.stripScalePosition = 3;   // 50 miles
+    settings->SetBackground(1);
+    const std::string reference = WriteOverSampleCharts(choices);
+    const int pages = 1 + static_cast<int>(
+                              CPDFMap::StripCentres({trip->GetWaypointAt(0)->GetPosition(),
+                                                     trip->GetWaypointAt(1)->GetPosition()},
+                                                    CPDFMap::StripScaleLevel(50))
+                                  .size());
+    const struct {
+        int background;
+        const char* shown;
+    } screens[] = {{8, "Sectional"}, {9, "WAC"}, {10, "TAC"}, {11, "Low Enroute"}, {12, "High Enroute"}};
+    for (const auto& screen : screens) {
+        settings->SetBackground(screen.background);
+        const std::string path = WriteOverSampleCharts(choices);
+        for (int page = 1; page <= pages; ++page) {
+            const RenderedPage expected = RenderPage(folder, reference, page);
+            const RenderedPage printed = RenderPage(folder, path, page);
+            if (!expected.IsValid() || !printed.IsValid())
+                GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
+            const std::vector<int> samples = MapSamples(expected);
+            EXPECT_LT(Differing(samples, MapSamples(printed)), static_cast<int>(samples.size()) / 50)
+                << screen.shown << " on the screen, page " << page;
+        }
+        EXPECT_EQ(settings->GetBackground(), screen.background) << "the pilot's settings stay";
+    }
 }
 
 // Adak to Shemya crosses the date line where no sectional covers it: the
-// page over the crossing shows the leg on both sides of the line, never a
-// piece running off the other way across the page.
+// page over the crossing, drawn while the map cannot be (the route alone on
+// white), shows the leg on both sides of the line, never a piece running
+// off the other way across the page.
 TEST_F(TripKitTest, AnUnchartedPageAcrossTheDateLineShowsTheLegTheShortWayRound)
 {
     trip->Clear();
@@ -218,7 +294,13 @@ TEST_F(TripKitTest, AnUnchartedPageAcrossTheDateLineShowsTheLegTheShortWayRound)
     for (std::size_t i = 1; i < centres.size(); ++i)
         if (std::abs(centres[i].GetLongitude()) > std::abs(centres[nearest].GetLongitude()))
             nearest = i;
-    const std::string path = WriteSectionalPages();
+    std::string path;
+    {
+        const QtComposingContext qtComposing;
+        if (!qtComposing.WasMade())
+            GTEST_SKIP() << "Qt has no GL context here";
+        path = WriteSectionalPages();
+    }
     const RenderedPage page = RenderPage(folder, path, static_cast<int>(nearest) + 1);
     if (!page.IsValid())
         GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
@@ -242,6 +324,30 @@ TEST_F(TripKitTest, AnUnchartedPageAcrossTheDateLineShowsTheLegTheShortWayRound)
     };
     EXPECT_GT(inked(lineX - 40, lineX - 5), 20) << "west of the line, at x " << lineX;
     EXPECT_GT(inked(lineX + 5, lineX + 40), 20) << "east of the line, at x " << lineX;
+}
+
+// A round trip, and one that passes its first airport again half-way: each
+// airport's plates come once, in the order the trip first reaches it.
+TEST_F(TripKitTest, AnAirportTheTripPassesAgainHasItsPlatesOnce)
+{
+    CPlates plates;
+    plates.LoadBooks(std::string(qz::SourceDir()) + "/data/US/", false);
+    const struct {
+        std::vector<const char*> idents;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{"KSEA", "KPAE"}, {"KSEA", "KPAE"}},
+        {{"KSEA", "KPAE", "KSEA"}, {"KSEA", "KPAE"}},
+        {{"KSEA", "KPAE", "KSEA", "KPAE", "KSEA"}, {"KSEA", "KPAE"}},
+    };
+    for (const auto& [idents, expected] : cases) {
+        Fly(idents);
+        ASSERT_EQ(trip->GetWaypointCount(), static_cast<int>(idents.size()));
+        std::vector<std::string> listed;
+        for (const auto& airport : CTripKit::AirportsWithPlates(*trip, &plates))
+            listed.push_back(airport->GetIdent());
+        EXPECT_EQ(listed, expected) << idents.size() << " points";
+    }
 }
 
 } // namespace
