@@ -107,6 +107,20 @@ protected:
 
 // Every tab of a sample airport: its sections filled, its diagram, airspace
 // pictures and businesses shown, and every picture the page names loaded.
+// The shipped fuel reports are invented: they read as samples, and a page
+// drawn years after the data set was made still shows them.
+TEST_F(ShippedDirectory, SampleFuelReportsShowAsSamplesYearsLater)
+{
+    const std::time_t yearsLater = std::time(nullptr) + std::time_t(5) * 366 * 24 * 3600;
+    for (const char* ident : {"SEA", "BFI", "PAE", "BLI"}) {
+        const CZuriraZaruvAirport* airport = Airport(ident);
+        ASSERT_NE(airport, nullptr) << ident;
+        const std::string shown = airport->GetFuelPricesHtml(yearsLater);
+        EXPECT_NE(shown.find("<TR><TD>SAMPLE</TD><TD>Sample "), std::string::npos) << ident << ": " << shown;
+        EXPECT_EQ(shown.find("<TR><TD>2"), std::string::npos) << ident << ": " << shown;
+    }
+}
+
 TEST_F(ShippedDirectory, SampleAirportPagesShowTheirSectionsAndEveryPicture)
 {
     auto info = Open<CFGDialog1>("FGDialog1.htm");
