@@ -477,6 +477,12 @@ const char* const kPrintStyle =
     ".box { margin: 2px 6px; }\n"
     "@media print {\n"
     "  table { max-width: 100%; }\n"
+    // A section (its grey title row over its content, a table inside the
+    // page's own) starts a new page rather than leave its title alone at
+    // the foot of one.
+    "  table[width='812'] table[width='100%'][cellpadding='0'] table[width='100%'][cellpadding='0'] {\n"
+    "    break-inside: avoid; page-break-inside: avoid; }\n"
+    "  tr { break-inside: avoid; page-break-inside: avoid; }\n"
     "  table[width='812'] { width: 100%; }\n"
     "  img { max-width: 100%; height: auto; }\n"
     "}\n";
