@@ -103,6 +103,20 @@ protected:
         return shown && Evaluate(page, "String(document.images.length)") != "0";
     }
 
+    // The printed report of the airport, shown on the page host as the print
+    // preview shows it; false when the airport or the page is missing.
+    bool ShowReport(CBrowserWnd& page, const std::string& ident)
+    {
+        CZuriraZaruvAirport* airport = Airport(ident);
+        if (!airport)
+            return false;
+        page.resize(600, 400);
+        page.show();
+        page.ShowHtml(CFGPrintDlg::BuildReport(*airport, *m_pictures, CZuriraZaruvBaseDlg::AppFolder(),
+                                               CZuriraZaruvBaseDlg::LocalFolder(), 0));
+        return WaitFor([&] { return page.IsLoaded(); });
+    }
+
     std::unique_ptr<CAppDataPaths> m_folders;
     std::shared_ptr<CDirectoryPictureSet> m_pictures = std::make_shared<CDirectoryPictureSet>();
 };
@@ -209,15 +223,8 @@ TEST_F(ShippedDirectory, EveryHelpEntryHasItsTopicOrPicture)
 // paper.
 TEST_F(ShippedDirectory, PrintedReportHasItsStyleSheet)
 {
-    CZuriraZaruvAirport* airport = Airport("SEA");
-    ASSERT_NE(airport, nullptr);
-    const std::string report = CFGPrintDlg::BuildReport(*airport, *m_pictures, CZuriraZaruvBaseDlg::AppFolder(),
-                                                        CZuriraZaruvBaseDlg::LocalFolder(), 0);
     CBrowserWnd page;
-    page.resize(600, 400);
-    page.show();
-    page.ShowHtml(report);
-    ASSERT_TRUE(WaitFor([&] { return page.IsLoaded(); }));
+    ASSERT_TRUE(ShowReport(page, "SEA"));
     EXPECT_EQ(Evaluate(page, "getComputedStyle(document.querySelector('.breakhere')).breakAfter"), "page");
 }
 
@@ -231,15 +238,8 @@ TEST_F(ShippedDirectory, PrintedSectionTitlesStayWithTheirContentOnSmallPaper)
                                           "Recreational Information", "Airport Diagram", "Businesses on Field",
                                           "Airspace Graphic"};
     for (const char* ident : {"BLI", "SEA", "PAE"}) {
-        CZuriraZaruvAirport* airport = Airport(ident);
-        ASSERT_NE(airport, nullptr) << ident;
-        const std::string report = CFGPrintDlg::BuildReport(*airport, *m_pictures, CZuriraZaruvBaseDlg::AppFolder(),
-                                                            CZuriraZaruvBaseDlg::LocalFolder(), 0);
         CBrowserWnd page;
-        page.resize(600, 400);
-        page.show();
-        page.ShowHtml(report);
-        ASSERT_TRUE(WaitFor([&] { return page.IsLoaded(); }));
+        ASSERT_TRUE(ShowReport(page, ident)) << ident;
         std::filesystem::create_directories(At("print"));
         const QString pdf = QString::fromStdString(FolderAt("print") + ident + ".pdf");
         bool printed = false;
