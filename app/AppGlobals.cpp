@@ -178,6 +178,34 @@ void MakeFirstAircraft(CAircraftList& aircraft, const std::string& dataRoot, con
 
 } // namespace
 
+std::string GetUserFilesFolder(const std::string& dataRoot)
+{
+    return g_pAppPaths && g_pAppPaths->IsDataRootFixed() ? g_pAppPaths->GetWorkPath() : dataRoot;
+}
+
+namespace {
+
+// The pilots, from the user's folder; a list an earlier version kept in a
+// data root named for the run comes along, saved whole into the user's folder.
+CPilotList* LoadPilots(const std::string& dataRoot)
+{
+    const std::string own = GetUserFilesFolder(dataRoot);
+    auto* pilots = new CPilotList(own);
+    std::error_code ignored;
+    if (own == dataRoot || std::filesystem::exists(NativePath(JoinPath(own, CPilotList::kFileName)), ignored) ||
+        !std::filesystem::is_regular_file(NativePath(JoinPath(dataRoot, CPilotList::kFileName)), ignored))
+        return pilots;
+    CPilotList kept(dataRoot);
+    pilots->DeleteAll();
+    for (int i = 0; i < kept.GetSize(); ++i)
+        pilots->Add(kept.GetAt(i));
+    kept.RemoveAll();
+    pilots->Save();
+    return pilots;
+}
+
+} // namespace
+
 std::string GetServicesFolder(const std::string& programFolder, const std::string& dataRoot)
 {
     const auto hasServices = [](const std::string& folder) {
@@ -204,7 +232,7 @@ void CreateGlobalObjects(const std::string& programFolder, const std::string& da
     if (g_pAircraftList->GetCount() == 0)
         MakeFirstAircraft(*g_pAircraftList, dataRoot, documentRoot);
 
-    g_pPilots = new CPilotList(dataRoot);
+    g_pPilots = LoadPilots(dataRoot);
     g_pUserWaypoints = new CUserWaypointList(dataRoot);
     if (profile) {
         g_pMovingMap = new CMovingMapCtrl(*profile);

@@ -70,6 +70,11 @@ extern CHTMLBlockList* g_pHTMLBlocks;     // by the data loader
 // directory's HTML blocks with the data).
 std::string GetServicesFolder(const std::string& programFolder, const std::string& dataRoot);
 
+// The folder of the pilots: the data root, or the user's work folder when
+// the data root is one named for the run (only read, and scripts/run.sh
+// makes it afresh at every start).
+std::string GetUserFilesFolder(const std::string& dataRoot);
+
 // Makes the start-up globals in order (programFolder and dataRoot as they
 // were at start), then checks the aircraft: every aircraft file the
 // preferences list that cannot be read is dropped from the list (saved once

@@ -595,7 +595,7 @@ void CQzEngineApp::OnRestored(const std::string& lastRoute)
         theAllPrefs->Load();
     if (g_pPilots) {
         // The list object stays: the Preferences dialog's pilot page keeps it.
-        CPilotList restored(g_pAppPaths->GetDataPath());
+        CPilotList restored(GetUserFilesFolder(g_pAppPaths->GetDataPath()));
         g_pPilots->DeleteAll();
         for (int i = 0; i < restored.GetSize(); ++i)
             g_pPilots->Add(restored.GetAt(i));

@@ -84,7 +84,8 @@ public:
     // appFolder holds "Services/ZuriraZaruv/Images/Locations/".
     std::string GetCustomsHtml(const std::string& appFolder) const;
     std::string GetFssHtml() const;
-    // Reports of the 90 days before now, each kind shown by its newest.
+    // Reports of the 90 days before now, each kind shown by its newest; a
+    // report dated "SAMPLE" is an undated sample, shown with that word.
     std::string GetFuelPricesHtml(std::time_t now) const;
     std::string GetFuelPricesHtml() const { return GetFuelPricesHtml(std::time(nullptr)); }
 

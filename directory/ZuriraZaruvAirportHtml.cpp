@@ -12,6 +12,9 @@
 namespace {
 
 const char* const kNoFuelReports = "<I>There are no fuel price reports within the last 90 days.</I>";
+// The date of the sample data set's invented reports: they have no day to
+// age from, and show as samples whenever the page is drawn.
+const char* const kSampleReportDate = "SAMPLE";
 
 std::string FrequencyName(int type)
 {
@@ -225,8 +228,9 @@ std::string CZuriraZaruvAirport::GetFuelPricesHtml(std::time_t now) const
         const std::string kind = FuelKind(report);
         const bool seen = std::find(kindsBefore.begin(), kindsBefore.end(), kind) != kindsBefore.end();
         kindsBefore.push_back(kind);
-        const std::string day = ReportDayText(report.GetDate());
-        if (!(day > cutOff) || seen)
+        const bool sample = report.GetDate() == kSampleReportDate;
+        const std::string day = sample ? report.GetDate() : ReportDayText(report.GetDate());
+        if (!(sample || day > cutOff) || seen)
             continue;
         html += "<TR><TD>" + day + "</TD><TD>" + HtmlEscape(report.GetBusiness()) + "</TD><TD>" +
                 report.GetBrandName() + "</TD><TD>" + report.GetFuelTypeName() + "</TD><TD>" + PriceText(report.GetPrice()) + "</TD><TD>" +

@@ -287,9 +287,11 @@ TEST_F(AppStartTest, AFirstAircraftThatCannotBeSavedWhereNoLogCanStopsNothing)
     m_app.ExitInstance();
 }
 
-// A data root without its "Local" folder (a fresh one, the sample set) still
-// keeps the pilots edited in the program, though the start writes nothing there.
-TEST_F(AppStartTest, PilotsAreKeptInADataRootThatHadNoLocalFolder)
+// A data root named for the run (a fresh one, the sample set, which
+// scripts/run.sh makes anew at every start) is only read: the pilots edited
+// in the program are kept in the user's own folder, and the next start finds
+// them there.
+TEST_F(AppStartTest, PilotsAreKeptInTheUsersFolderBesideADataRootNamedForTheRun)
 {
     std::filesystem::remove_all(m_folder / "data" / "Local");
     Start(std::make_unique<CFakeMessageBox>());
@@ -298,7 +300,36 @@ TEST_F(AppStartTest, PilotsAreKeptInADataRootThatHadNoLocalFolder)
     g_pPilots->GetCurrent()->SetDuatsAccessCode("12345678");
     EXPECT_NO_THROW(g_pPilots->Save());
     m_app.ExitInstance();
-    EXPECT_TRUE(std::filesystem::is_regular_file(m_folder / "data" / "Local" / "Pilots.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "data" / "Local" / "Pilots.DAT"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_settings + "Local/Pilots.DAT"));
+
+    std::filesystem::remove_all(m_folder / "data");
+    std::filesystem::create_directories(m_folder / "data");
+    CQzEngineApp again;
+    again.SetMessageBox(std::make_unique<CFakeMessageBox>());
+    again.SetMainFrameFactory([](CQzEngineApp&) { return std::make_unique<StubFrame>(); });
+    ASSERT_TRUE(again.InitInstance());
+    ASSERT_NE(g_pPilots->GetCurrent(), nullptr);
+    EXPECT_EQ(g_pPilots->GetCurrent()->GetDuatsAccessCode(), "12345678");
+    again.ExitInstance();
+}
+
+// Pilots an earlier version kept in such a data root come along to the
+// user's folder once.
+TEST_F(AppStartTest, PilotsKeptInTheDataRootComeAlongToTheUsersFolder)
+{
+    std::filesystem::create_directories(m_folder / "data" / "Local");
+    {
+        CPilotList kept((m_folder / "data").string() + "/");
+        kept.Add(new CPilot);
+        kept.GetPilot(0)->SetDuatsAccessCode("87654321");
+        kept.Save();
+    }
+    Start(std::make_unique<CFakeMessageBox>());
+    ASSERT_GE(g_pPilots->GetSize(), 1);
+    EXPECT_EQ(g_pPilots->GetPilot(0)->GetDuatsAccessCode(), "87654321");
+    m_app.ExitInstance();
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_settings + "Local/Pilots.DAT"));
 }
 
 } // namespace

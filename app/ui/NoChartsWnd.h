@@ -31,6 +31,7 @@ public:
 
     QPushButton* GetUpgradeButton() const { return m_pUpgrade; }
     const std::string& GetPage() const { return m_strPage; }
+    const QImage& GetPicture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

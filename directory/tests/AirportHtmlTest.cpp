@@ -171,6 +171,27 @@ TEST_F(AirportHtml, FuelPricesNewestOfEachKindWithinNinetyDays)
                   kUpdateLink);
 }
 
+// The sample data set's invented reports carry no day: they show, as samples,
+// at whatever date the page is drawn, beside the real reports of the last 90
+// days, and never hide a real report of their own kind.
+TEST_F(AirportHtml, UndatedSampleReportsShowAsSamplesAtAnyDate)
+{
+    SDirectoryRegion region = Region();
+    region.fuel = {
+        {kKey, "Sample Air (sample)", 36, 45, "SAMPLE", 7.95, 254, 1},
+        {kKey, "Bob", 39, 45, "2026-12-03", 6.25, 253, 2},
+        {kKey, "Lower Case", 39, 45, "sample", 6.25, 253, 2},
+    };
+    const char* const sampleRow = "<TR><TD>SAMPLE</TD><TD>Sample Air (sample)</TD><TD>Independent</TD><TD>100</TD>"
+                                  "<TD>$7.95</TD><TD>All</TD><TD>Full</TD></TR>";
+    for (const std::time_t now : {LocalNoon(2026, 12, 13), LocalNoon(2027, 3, 20), LocalNoon(2040, 1, 1)}) {
+        const std::string shown = Make(region).GetFuelPricesHtml(now);
+        EXPECT_NE(shown.find(sampleRow), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Lower Case"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Bob") != std::string::npos, now == LocalNoon(2026, 12, 13)) << shown;
+    }
+}
+
 TEST_F(AirportHtml, FuelReportDatesAsTheCalendarHasThem)
 {
     SDirectoryRegion region = Region();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -105,6 +106,7 @@ std::unique_ptr<CGDImage> DrawDiagram(const SDirAirport& airport, const std::vec
     CGDImage& image = *canvas.image;
     DrawHeading(image, {AirportTitle(airport), "AIRPORT DIAGRAM   Elevation " + std::to_string(airport.elevation) + " ft",
                         kSampleMark});
+    std::vector<SEndLabel> ends;
     for (const SStrip& strip : strips) {
         const SOffset low = OffsetNm(airport.latitude, airport.longitude, strip.low.latitude, strip.low.longitude);
         const SOffset high = OffsetNm(airport.latitude, airport.longitude, strip.high.latitude, strip.high.longitude);
@@ -115,14 +117,16 @@ std::unique_ptr<CGDImage> DrawDiagram(const SDirAirport& airport, const std::vec
         const double dx = canvas.X(high) - canvas.X(low);
         const double dy = canvas.Y(high) - canvas.Y(low);
         const double length = std::max(1.0, std::hypot(dx, dy));
-        const int ux = int(std::lround(dx / length * 18));
-        const int uy = int(std::lround(dy / length * 18));
-        image.DrawText(strip.low.ident, {canvas.X(low) - ux - 8, canvas.Y(low) - uy - 7}, kSampleInk, 9, true, -1);
-        image.DrawText(strip.high.ident, {canvas.X(high) + ux - 8, canvas.Y(high) + uy - 7}, kSampleInk, 9, true, -1);
+        for (const auto& [end, at, sign] : {std::tuple{&strip.low, low, -1.0}, std::tuple{&strip.high, high, 1.0}})
+            ends.push_back({end->ident, image.GetTextExtent(end->ident, 9, true), double(canvas.X(at)),
+                            double(canvas.Y(at)), sign * dx / length, sign * dy / length});
         const std::string length_text = std::to_string(strip.lengthFt) + " ft";
         image.DrawText(length_text, {(canvas.X(low) + canvas.X(high)) / 2 + 10, (canvas.Y(low) + canvas.Y(high)) / 2},
                        0x606060, 8, false, -1);
     }
+    const std::vector<SImageRect> boxes = PlaceEndLabels(ends);
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        image.DrawText(ends[i].text, {boxes[i].left, boxes[i].top}, kSampleInk, 9, true, -1);
     DrawNorthArrow(image, kWidth - 40, kTop);
     image.DrawRectangle({0, 0, kWidth - 1, kHeight - 1}, kSampleInk, false);
     return std::move(canvas.image);
@@ -370,6 +374,29 @@ private:
 };
 
 } // namespace
+
+std::vector<SImageRect> PlaceEndLabels(const std::vector<SEndLabel>& labels)
+{
+    constexpr double kFirstStep = 18;
+    constexpr double kNextStep = 13;
+    const auto overlap = [](const SImageRect& a, const SImageRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    std::vector<SImageRect> boxes;
+    for (const SEndLabel& label : labels) {
+        SImageRect box;
+        for (int step = 0; step < 8; ++step) {
+            const double reach = kFirstStep + step * kNextStep;
+            const int x = int(std::lround(label.x + label.awayX * reach - label.size.cx / 2.0));
+            const int y = int(std::lround(label.y + label.awayY * reach - label.size.cy / 2.0));
+            box = {x, y, x + label.size.cx, y + label.size.cy};
+            if (std::none_of(boxes.begin(), boxes.end(), [&](const SImageRect& other) { return overlap(box, other); }))
+                break;
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
 
 bool AddDirectorySamples(const std::string& sourceRoot, SDirectoryRegion& region, CImportLog& log,
                          SDirectorySamplePictures& pictures, std::string& error)

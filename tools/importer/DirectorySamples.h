@@ -8,9 +8,11 @@
 // named as samples.
 
 #include "DirectoryFileWriter.h"
+#include "ImageGeometry.h"
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 class CImportLog;
 
@@ -19,9 +21,23 @@ struct SDirectorySamplePictures {
     Bytes airspace;   // the content of "fg_XX.spc"
 };
 
-// The date the sample fuel reports carry ("YYYY-MM-DD"); the pages show a
-// report for 90 days after it.
-inline constexpr const char* kSampleFuelReportDate = "2026-12-15";
+// The date the sample fuel reports carry: no day, which would make an
+// invented price look current or let it vanish 90 days later, but the word
+// the pages show in the date column of an undated sample.
+inline constexpr const char* kSampleFuelReportDate = "SAMPLE";
+
+// A runway end's number on the diagram: its text and size, the end's point
+// and the unit step away from the runway there.
+struct SEndLabel {
+    std::string text;
+    SImageSize size;
+    double x, y, awayX, awayY;
+};
+
+// The labels' boxes: each centred beyond its end, and moved further out along
+// its runway while it would cover a label placed before it (the ends of close
+// parallel runways lie side by side).
+std::vector<SImageRect> PlaceEndLabels(const std::vector<SEndLabel>& labels);
 
 // Adds the samples to the region and draws its picture files. False, with
 // the reason in error, when a source is missing.

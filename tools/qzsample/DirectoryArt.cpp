@@ -477,9 +477,59 @@ const char* const kPrintStyle =
     ".box { margin: 2px 6px; }\n"
     "@media print {\n"
     "  table { max-width: 100%; }\n"
+    // A section (its grey title row over its content, a table inside the
+    // page's own) starts a new page rather than leave its title alone at
+    // the foot of one.
+    "  table[width='812'] table[width='100%'][cellpadding='0'] table[width='100%'][cellpadding='0'] {\n"
+    "    break-inside: avoid; page-break-inside: avoid; }\n"
+    "  tr { break-inside: avoid; page-break-inside: avoid; }\n"
     "  table[width='812'] { width: 100%; }\n"
     "  img { max-width: 100%; height: auto; }\n"
     "}\n";
+
+// The picture a pane shows in place of data that is not installed: on the
+// pane's own pale yellow, what is missing and what Upgrade below it does.
+// Its height leaves the pane's button (520 pixels down or more) clear.
+struct SPlaceholder {
+    const char* file;
+    const char* title;
+    const char* text;
+};
+
+const SPlaceholder kPlaceholders[] = {
+    {"NoApproaches.jpg", "Approach Plates Not Installed",
+     "This installation holds no approach plates. Upgrade, below, opens the data updates, where the plates of "
+     "your region can be added; the Approach tab then lists each airport's plates."},
+    {"NoZuriraZaruv.jpg", "Airport Directory Not Installed",
+     "This installation holds no airport directory. Upgrade, below, opens the data updates, where the directory "
+     "of your region can be added; this tab then shows each airport's information, businesses and fuel prices."},
+    {"NoRasters.jpg", "Scanned Charts Not Installed",
+     "This installation holds no scanned charts. Upgrade, below, opens the data updates, where the sectional, "
+     "terminal and low altitude charts of your region can be added."},
+};
+
+std::unique_ptr<CGDImage> DrawPlaceholder(const SPlaceholder& placeholder)
+{
+    constexpr int kWidth = 560;
+    constexpr int kHeight = 500;
+    constexpr int kPaneYellow = 0xFEFF99;
+    auto picture = Filled(kWidth, kHeight, kPaneYellow);
+    FillBox(*picture, {30, 40, kWidth - 30, 110}, kDirectoryBlue);
+    picture->DrawText(placeholder.title, {50, 60}, kGuidePaper, 18, true, -1);
+    int y = 150;
+    const int lineHeight = LineHeight(*picture, 12, false);
+    for (const std::string& line : Wrapped(*picture, placeholder.text, kWidth - 100, 12, false)) {
+        picture->DrawText(line, {50, y}, kGuideInk, 12, false, -1);
+        y += lineHeight;
+    }
+    // An arrow down to the button.
+    picture->SetThickness(4);
+    picture->DrawLine(kWidth / 2, kHeight - 120, kWidth / 2, kHeight - 30, kDirectoryBlue);
+    picture->DrawLine(kWidth / 2, kHeight - 30, kWidth / 2 - 16, kHeight - 50, kDirectoryBlue);
+    picture->DrawLine(kWidth / 2, kHeight - 30, kWidth / 2 + 16, kHeight - 50, kDirectoryBlue);
+    picture->SetThickness(1);
+    return picture;
+}
 
 } // namespace
 
@@ -513,5 +563,16 @@ bool WriteDirectoryArt(const std::string& dataRoot, std::string& error)
         ok = ok && out.Gif("Images/Locations/" + std::to_string(number) + ".gif", *DrawLocation(number));
     if (!ok && error.empty())
         error = dataRoot + "/Services/ZuriraZaruv";
+    return ok;
+}
+
+bool WritePlaceholderArt(const std::string& dataRoot, std::string& error)
+{
+    CArtWriter out(dataRoot + "/Services/Quazel/images", error);
+    bool ok = true;
+    for (const SPlaceholder& placeholder : kPlaceholders)
+        ok = ok && out.Jpeg(placeholder.file, *DrawPlaceholder(placeholder));
+    if (!ok && error.empty())
+        error = dataRoot + "/Services/Quazel/images";
     return ok;
 }

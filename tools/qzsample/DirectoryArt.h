@@ -11,3 +11,7 @@
 // Writes them below the data root; false, with the file in error, when one
 // cannot be written.
 bool WriteDirectoryArt(const std::string& dataRoot, std::string& error);
+
+// The pictures the plates, directory and scanned-chart panes show when their
+// data is not installed, below "Services/Quazel/images/".
+bool WritePlaceholderArt(const std::string& dataRoot, std::string& error);

@@ -6,7 +6,7 @@
 // cursors, the blank page the reports tab shows before a report is chosen,
 // the sample aircraft profile, the user manual and the Web Info tab's list
 // of web sites; the airport directory's pictures, help pictures and print
-// style sheet.
+// style sheet; the pictures of the panes whose data is not installed.
 //
 //   qzsample <data-root>
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "qzsample: cannot write the user manual into %s\n", root.c_str());
         return 1;
     }
-    if (!WriteDirectoryArt(root, error)) {
+    if (!WriteDirectoryArt(root, error) || !WritePlaceholderArt(root, error)) {
         std::fprintf(stderr, "qzsample: cannot write %s\n", error.c_str());
         return 1;
     }

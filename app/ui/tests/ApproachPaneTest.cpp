@@ -30,6 +30,7 @@
 #include "ShellFixture.h"
 #include "TabApproachLeftPane.h"
 #include "TabApproachRightPane.h"
+#include "TabGuideRightWnd.h"
 #include "TabRasterChartRightPane.h"
 #include "ToolBarWnd.h"
 #include "Track.h"
@@ -222,6 +223,24 @@ TEST_F(ApproachPanes, APlaceholderWithoutItsPictureSaysWhatIsMissing)
             for (int x = 0; x < shot.width(); x += 2)
                 drawn += shot.pixelColor(x, y) != QColor(254, 255, 153);
         EXPECT_GT(drawn, 50) << placeholder->GetPage() << ": a plain yellow pane with only a button";
+    }
+}
+
+// The shipped data set holds the picture each pane asks for by name, and the
+// picture stays above the pane's Upgrade button.
+TEST_F(ApproachPanes, EveryPlaceholderFindsItsPictureInTheShippedData)
+{
+    ShellGlobals().programFolder = folder.string() + "/";
+    ShellGlobals().dataRoot = kSampleRoot;
+    CTabApproachRightPane approach(254, nullptr);
+    CTabRasterChartRightPane raster(259, nullptr);
+    CTabGuideRightWnd guide;
+    for (CNoChartsWnd* placeholder : {approach.GetPlaceholder(), raster.GetPlaceholder(), guide.GetPlaceholder()}) {
+        placeholder->resize(600, 700);
+        const QImage& picture = placeholder->GetPicture();
+        ASSERT_FALSE(picture.isNull()) << placeholder->GetPage();
+        EXPECT_LE(picture.height(), placeholder->GetUpgradeButton()->geometry().top()) << placeholder->GetPage();
+        EXPECT_LE(picture.width(), 600) << placeholder->GetPage();
     }
 }
 

@@ -20,6 +20,10 @@
 #include "QzPaths.h"
 #include "ZuriraZaruvAirport.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfDocument>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -99,11 +103,39 @@ protected:
         return shown && Evaluate(page, "String(document.images.length)") != "0";
     }
 
+    // The printed report of the airport, shown on the page host as the print
+    // preview shows it; false when the airport or the page is missing.
+    bool ShowReport(CBrowserWnd& page, const std::string& ident)
+    {
+        CZuriraZaruvAirport* airport = Airport(ident);
+        if (!airport)
+            return false;
+        page.resize(600, 400);
+        page.show();
+        page.ShowHtml(CFGPrintDlg::BuildReport(*airport, *m_pictures, CZuriraZaruvBaseDlg::AppFolder(),
+                                               CZuriraZaruvBaseDlg::LocalFolder(), 0));
+        return WaitFor([&] { return page.IsLoaded(); });
+    }
+
     std::unique_ptr<CAppDataPaths> m_folders;
     std::shared_ptr<CDirectoryPictureSet> m_pictures = std::make_shared<CDirectoryPictureSet>();
 };
 
 } // namespace
+
+// The shipped fuel reports are invented: they read as samples, and a page
+// drawn years after the data set was made still shows them.
+TEST_F(ShippedDirectory, SampleFuelReportsShowAsSamplesYearsLater)
+{
+    const std::time_t yearsLater = std::time(nullptr) + std::time_t(5) * 366 * 24 * 3600;
+    for (const char* ident : {"SEA", "BFI", "PAE", "BLI"}) {
+        const CZuriraZaruvAirport* airport = Airport(ident);
+        ASSERT_NE(airport, nullptr) << ident;
+        const std::string shown = airport->GetFuelPricesHtml(yearsLater);
+        EXPECT_NE(shown.find("<TR><TD>SAMPLE</TD><TD>Sample "), std::string::npos) << ident << ": " << shown;
+        EXPECT_EQ(shown.find("<TR><TD>2"), std::string::npos) << ident << ": " << shown;
+    }
+}
 
 // Every tab of a sample airport: its sections filled, its diagram, airspace
 // pictures and businesses shown, and every picture the page names loaded.
@@ -191,14 +223,50 @@ TEST_F(ShippedDirectory, EveryHelpEntryHasItsTopicOrPicture)
 // paper.
 TEST_F(ShippedDirectory, PrintedReportHasItsStyleSheet)
 {
-    CZuriraZaruvAirport* airport = Airport("SEA");
-    ASSERT_NE(airport, nullptr);
-    const std::string report = CFGPrintDlg::BuildReport(*airport, *m_pictures, CZuriraZaruvBaseDlg::AppFolder(),
-                                                        CZuriraZaruvBaseDlg::LocalFolder(), 0);
     CBrowserWnd page;
-    page.resize(600, 400);
-    page.show();
-    page.ShowHtml(report);
-    ASSERT_TRUE(WaitFor([&] { return page.IsLoaded(); }));
+    ASSERT_TRUE(ShowReport(page, "SEA"));
     EXPECT_EQ(Evaluate(page, "getComputedStyle(document.querySelector('.breakhere')).breakAfter"), "page");
+}
+
+// On small paper a section of the printed report whose content does not fit
+// below its grey title starts the next page: no page ends with a title
+// whose content is on the next.
+TEST_F(ShippedDirectory, PrintedSectionTitlesStayWithTheirContentOnSmallPaper)
+{
+    const std::vector<std::string> titles{"General Information", "Flight Operational Information", "Frequencies",
+                                          "Fuel Prices", "Food, Transportation & Lodging",
+                                          "Recreational Information", "Airport Diagram", "Businesses on Field",
+                                          "Airspace Graphic"};
+    for (const char* ident : {"BLI", "SEA", "PAE"}) {
+        CBrowserWnd page;
+        ASSERT_TRUE(ShowReport(page, ident)) << ident;
+        std::filesystem::create_directories(At("print"));
+        const QString pdf = QString::fromStdString(FolderAt("print") + ident + ".pdf");
+        bool printed = false;
+        QObject::connect(page.GetView()->page(), &QWebEnginePage::pdfPrintingFinished,
+                         [&](const QString&, bool success) { printed = success; });
+        page.GetView()->page()->printToPdf(
+            pdf, QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(3.53, 3.53, 3.53, 3.53),
+                             QPageLayout::Millimeter));
+        ASSERT_TRUE(WaitFor([&] { return printed; }, 30000)) << ident;
+        QPdfDocument document;
+        ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None) << ident;
+        ASSERT_GT(document.pageCount(), 1) << ident;
+        // A page that ends with a title is wrong when the next page goes on
+        // with that section instead of beginning a page of the report or
+        // ending this one with its footer (an empty section ends where its
+        // title does).
+        std::vector<QStringList> pages;
+        for (int p = 0; p < document.pageCount(); ++p)
+            pages.push_back(document.getAllText(p).text().split('\n', Qt::SkipEmptyParts));
+        ASSERT_FALSE(pages[0].isEmpty()) << ident;
+        const QString reportHeading = pages[0].front().trimmed();
+        for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
+            const std::string last = pages[p].isEmpty() ? std::string() : pages[p].back().trimmed().toStdString();
+            const QString next = pages[p + 1].isEmpty() ? QString() : pages[p + 1].front().trimmed();
+            const bool nextGoesOn = !next.isEmpty() && next != reportHeading && !next.startsWith("This printout is");
+            EXPECT_FALSE(nextGoesOn && std::count(titles.begin(), titles.end(), last) > 0)
+                << ident << " page " << p + 1 << " ends with the title " << last;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // a made-up airport whose facts come from every source the import reads.
 
 #include "DirectoryImporter.h"
+#include "DirectorySamples.h"
 #include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "SearchResultsList.h"
@@ -88,4 +89,30 @@ TEST_F(DirectoryImporterTest, MissingSourceIsTold)
     EXPECT_FALSE(Import(error));
     EXPECT_NE(error.find("APT_ATT"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(root / "out/US/US/FG/fg_WA.dat"));
+}
+
+// The north ends of Seattle-Tacoma's three parallels lie level, 22 and 50
+// pixels apart on the diagram: their numbers must not print over each other,
+// and each stays over its own runway. A lone end keeps its number close.
+TEST(DirectorySampleDiagram, EndNumbersOfCloseParallelsDoNotOverlap)
+{
+    const SImageSize size{25, 14};
+    const std::vector<SEndLabel> ends{{"16C", size, 250, 200, 0, -1},
+                                      {"16L", size, 272, 200, 0, -1},
+                                      {"16R", size, 200, 200, 0, -1},
+                                      {"34C", size, 250, 460, 0, 1},
+                                      {"34R", size, 272, 500, 0, 1}};
+    const std::vector<SImageRect> boxes = PlaceEndLabels(ends);
+    ASSERT_EQ(boxes.size(), ends.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_NEAR((boxes[i].left + boxes[i].right) / 2.0, ends[i].x, 1) << ends[i].text;
+        EXPECT_EQ(boxes[i].Width(), size.cx);
+        for (std::size_t j = 0; j < i; ++j) {
+            const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left ||
+                               boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top;
+            EXPECT_TRUE(apart) << ends[i].text << " covers " << ends[j].text;
+        }
+    }
+    EXPECT_EQ(boxes[2].bottom, 200 - 18 + 7) << "16R has room where it is";
+    EXPECT_EQ(boxes[3].top, 460 + 18 - 7);
 }
