@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +27,26 @@ bool IsFile(const std::string& path)
     return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The homes of the people who may log on here besides this user: root and
+// the ordinary accounts (the system's own services have folders, not homes).
+std::vector<std::string> OtherAccountsHomes()
+{
+    constexpr uid_t kFirstOrdinaryUid = 1000;
+    constexpr uid_t kNobodyUid = 65534;
+    std::vector<std::string> homes;
+    const uid_t self = ::getuid();
+    ::setpwent();
+    while (const passwd* account = ::getpwent()) {
+        const uid_t uid = account->pw_uid;
+        const bool person = uid == 0 || (uid >= kFirstOrdinaryUid && uid != kNobodyUid);
+        const std::string home = account->pw_dir ? account->pw_dir : "";
+        if (uid != self && person && !home.empty() && home != "/")
+            homes.push_back(home);
+    }
+    ::endpwent();
+    return homes;
+}
+
 } // namespace
 
 SAppFolderSources SAppFolderSources::FromSystem()
@@ -39,6 +61,7 @@ SAppFolderSources SAppFolderSources::FromSystem()
         sources.dataRoot = dataRoot;
     if (const char* home = std::getenv("HOME"))
         sources.homeFolder = home;
+    sources.otherHomes = OtherAccountsHomes();
     return sources;
 }
 
@@ -51,6 +74,7 @@ CAppDataPaths::CAppDataPaths(const std::string& programFileName, const SAppFolde
 {
     m_strAppPath = WithSeparator(sources.workingDirectory);
     m_strHomeFolder = sources.homeFolder;
+    m_otherHomes = sources.otherHomes;
 
     // Only the marker's presence matters, not what it holds.
     CFile marker;
@@ -109,25 +133,31 @@ std::string CAppDataPaths::UsableStoredFolder(const std::string& folder) const
 {
     namespace fs = std::filesystem;
     std::error_code failure;
-    if (folder.empty() || !fs::is_directory(NativePath(folder), failure))
+    if (folder.empty())
         return {};
-    if (m_strHomeFolder.empty())
-        return folder;
-    // The homes are the folders beside this one ("/home/<user>"); a home
-    // straight below the root has no such neighbours to tell apart.
+    // A folder not made yet under one that is there is one a move is about
+    // to fill (the pilot has just chosen it); with its parent gone too it is
+    // the folder of a home or a disk this machine no longer has.
+    const fs::path native = fs::path(NativePath(folder));
+    const fs::path named = native.has_filename() ? native : native.parent_path();
+    if (!fs::is_directory(named, failure) && !fs::is_directory(named.parent_path(), failure))
+        return {};
     const auto tidy = [&](const std::string& path) {
         fs::path whole = fs::weakly_canonical(NativePath(path), failure);
         return whole.has_filename() ? whole : whole.parent_path();
     };
-    const fs::path home = tidy(m_strHomeFolder);
-    const fs::path homes = home.parent_path();
-    if (homes.empty() || homes == homes.root_path())
-        return folder;
-    const fs::path stored = tidy(folder);
     const auto within = [](const fs::path& path, const fs::path& base) {
         return std::mismatch(base.begin(), base.end(), path.begin(), path.end()).first == base.end();
     };
-    return within(stored, homes) && !within(stored, home) ? std::string() : folder;
+    // A folder in another account's home is the old home's a copied home
+    // still names; one of this home (which may lie inside another's) stays.
+    const fs::path stored = tidy(folder);
+    if (!m_strHomeFolder.empty() && within(stored, tidy(m_strHomeFolder)))
+        return folder;
+    for (const std::string& other : m_otherHomes)
+        if (within(stored, tidy(other)))
+            return {};
+    return folder;
 }
 
 void CAppDataPaths::SetFromPrefs(const std::string& dataPath, const std::string& documentPath)

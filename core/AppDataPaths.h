@@ -18,6 +18,7 @@
 #include "CoreObject.h"
 
 #include <string>
+#include <vector>
 
 // What the folder set learns of the system; tests hand in their own.
 struct SAppFolderSources {
@@ -28,6 +29,7 @@ struct SAppFolderSources {
     std::string userDocumentsFolder;  // the shell's personal documents folder
     std::string dataRoot;             // QZ_DATA_ROOT; empty when not set
     std::string homeFolder;           // the user's home folder; empty when unknown
+    std::vector<std::string> otherHomes;  // the home folders of the machine's other accounts
 
     static SAppFolderSources FromSystem();
 };
@@ -45,16 +47,17 @@ public:
     void SetFromPrefs(const std::string& dataPath, const std::string& documentPath);
     // The same from the directory-location preferences (CDirectoryLocPrefs),
     // which live above the core and so are taken by their getters alone. A
-    // stored folder that is not there, or lies in another home (settings
-    // copied with a home to a new one keep the old home's folders), is
-    // passed over: this home's default stands, rather than writing the
-    // pilot's files into the old home.
+    // stored folder that is not there with its parent, or lies in another
+    // account's home (settings copied with a home to a new one keep the old
+    // home's folders), is passed over: this home's default stands, rather
+    // than writing the pilot's files into the old home.
     template <class DirectoryLocPrefs>
     void SetFromPrefs(const DirectoryLocPrefs& prefs)
     {
         SetFromPrefs(UsableStoredFolder(prefs.GetDataPath()), UsableStoredFolder(prefs.GetDocumentPath()));
     }
-    // The folder when it is there and outside every other home; empty otherwise.
+    // The folder when it or its parent is there and it lies outside every
+    // other account's home; empty otherwise.
     std::string UsableStoredFolder(const std::string& folder) const;
 
     std::string GetAppPath() const { return m_strAppPath; }
@@ -86,6 +89,7 @@ private:
     std::string m_strDocumentDefaultPath;
     bool m_bPortable = false;
     std::string m_strHomeFolder;
+    std::vector<std::string> m_otherHomes;
     bool m_bDataRootFixed = false;   // QZ_DATA_ROOT chose the data root
     std::string m_strOrdinaryDataDefaultPath;
 };

@@ -162,9 +162,11 @@ TEST_F(AppDataPathsTest, StoredFoldersGoneOrInAnotherHomeGiveWayToThisHomesDefau
         std::string GetDocumentPath() const { return documents; }
     };
     sources.homeFolder = At("homes/pilot");
+    sources.otherHomes = {At("homes/before"), At("homes")};
     sources.userDataFolder = At("homes/pilot/.local/share");
     sources.userDocumentsFolder = At("homes/pilot/Documents");
-    for (const char* folder : {"homes/pilot/Charts", "homes/before/Documents/Quazel", "homes/before/Charts", "mnt/usb/Quazel"})
+    for (const char* folder : {"homes/pilot/Charts", "homes/before/Documents/Quazel", "homes/before/Charts", "mnt/usb/Quazel",
+                               "homes-shared/Quazel"})
         fs::create_directories(root / folder);
     const std::string dataDefault = At("homes/pilot/.local/share") + "/Quazel/";
     const std::string documentsDefault = At("homes/pilot/Documents") + "/Quazel/";
@@ -178,11 +180,15 @@ TEST_F(AppDataPathsTest, StoredFoldersGoneOrInAnotherHomeGiveWayToThisHomesDefau
          FolderAt("homes/pilot/Charts"), FolderAt("homes/pilot/Charts")},
         {"outside every home", {FolderAt("mnt/usb/Quazel"), FolderAt("mnt/usb/Quazel")},
          FolderAt("mnt/usb/Quazel"), FolderAt("mnt/usb/Quazel")},
+        {"beside the homes, nobody's", {FolderAt("homes-shared/Quazel"), FolderAt("homes-shared/Quazel")},
+         FolderAt("homes-shared/Quazel"), FolderAt("homes-shared/Quazel")},
         {"in the old home", {FolderAt("homes/before/Charts"), FolderAt("homes/before/Documents/Quazel")},
          dataDefault, documentsDefault},
         {"in the old home, written as it came", {At("homes/pilot/../before/Charts"), At("homes/before//Documents/Quazel")},
          dataDefault, documentsDefault},
-        {"gone", {FolderAt("homes/pilot/Gone"), FolderAt("mnt/old/Quazel")}, dataDefault, documentsDefault},
+        {"gone", {FolderAt("homes/gone/Charts"), FolderAt("mnt/old/Quazel")}, dataDefault, documentsDefault},
+        {"chosen, to be made by the move", {FolderAt("homes/pilot/New"), FolderAt("mnt/usb/Quazel/Docs")},
+         FolderAt("homes/pilot/New"), FolderAt("mnt/usb/Quazel/Docs")},
         {"none", {"", ""}, dataDefault, documentsDefault},
     };
     for (const auto& test : cases) {
@@ -192,11 +198,5 @@ TEST_F(AppDataPathsTest, StoredFoldersGoneOrInAnotherHomeGiveWayToThisHomesDefau
         EXPECT_EQ(paths.GetDownloadPath(), test.data) << test.what;
         EXPECT_EQ(paths.GetDocumentPath(), test.documents) << test.what;
     }
-    EXPECT_FALSE(fs::exists(root / "homes/pilot/Gone")) << "nothing is made where a stored folder was";
-
-    // A home straight below the root has no neighbours to tell from it.
-    sources.homeFolder = "/root";
-    CAppDataPaths rooted("qzengine.exe", sources);
-    rooted.SetFromPrefs(SStored{FolderAt("homes/before/Charts"), ""});
-    EXPECT_EQ(rooted.GetDataPath(), FolderAt("homes/before/Charts"));
+    EXPECT_FALSE(fs::exists(root / "homes/gone")) << "nothing is made where a stored folder was";
 }
