@@ -101,9 +101,9 @@ TEST_F(NavLogTableTest, TheRouteListAndRouteInformationShowOneTimeAndNorthIs360)
         const char* time;
         const char* shownHeading;
     };
-    const Case cases[] = {{150, 0, "00:03", "360\u00B0"},    {149, 359.6, "00:02", "360\u00B0"},
-                          {89, 0.4, "00:01", "360\u00B0"},   {29, 359.4, "00:00", "359\u00B0"},
-                          {3570, 0.6, "01:00", "1\u00B0"},   {5399, 90, "01:30", "90\u00B0"}};
+    const Case cases[] = {{150, 0, "00:03", "360\xB0"},    {149, 359.6, "00:02", "360\xB0"},
+                          {89, 0.4, "00:01", "360\xB0"},   {29, 359.4, "00:00", "359\xB0"},
+                          {3570, 0.6, "01:00", "1\xB0"},   {5399, 90, "01:30", "90\xB0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
         MakeTrip({{"KAAA", "KCCC"}});
