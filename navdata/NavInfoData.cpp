@@ -240,6 +240,7 @@ void CNavInfoData::Clear()
     m_nRecordCount = 0;
     m_records.clear();
     m_grid.Clear();
+    m_bGridBuilt = false;
     m_texts.Clear();
     m_bTextsCopied = false;
 }
@@ -288,11 +289,22 @@ bool CNavInfoData::Load(const CDataFileAccess* access, const std::string& dataRo
         LogBadDataFile(file->GetFilePath(), problem);
         return false;
     }
-    m_grid.Build(m_nRecordCount, [this](int r, std::int32_t& latitude, std::int32_t& longitude) {
-        latitude = Latitude(r);
-        longitude = Longitude(r);
-    });
     return true;
+}
+
+const CRecordGrid& CNavInfoData::Grid() const
+{
+    if (m_bGridBuilt)
+        return m_grid;
+    const std::lock_guard<std::mutex> lock(m_gridMutex);
+    if (!m_bGridBuilt) {
+        m_grid.Build(m_nRecordCount, [this](int r, std::int32_t& latitude, std::int32_t& longitude) {
+            latitude = Latitude(r);
+            longitude = Longitude(r);
+        });
+        m_bGridBuilt = true;
+    }
+    return m_grid;
 }
 
 double CNavInfoData::GetRecordReal(int record, int offset) const
@@ -521,7 +533,7 @@ void CNavInfoData::CollectInBand(double southDegrees, double northDegrees, doubl
         // Taken straight into the answer, put in record order there, and only
         // then offered to the filter. The grid hands each record out once.
         const auto first = static_cast<std::ptrdiff_t>(out.size());
-        m_grid.CollectInside(ClampToInt32(south), ClampToInt32(north), ClampToInt32(west), ClampToInt32(east), out);
+        Grid().CollectInside(ClampToInt32(south), ClampToInt32(north), ClampToInt32(west), ClampToInt32(east), out);
         SortRecordNumbers(out.data() + first, out.data() + out.size());
         if (accept)
             out.erase(std::remove_if(out.begin() + first, out.end(),
@@ -572,6 +584,7 @@ void CNavInfoData::CollectNearest(const CChartPoint& point, size_t count, Record
 
     const int row = CRecordGrid::Row(ToMicroDegrees(point.GetLatitude()));
     const int column = CRecordGrid::Column(ToMicroDegrees(point.GetLongitude()));
+    const CRecordGrid& grid = Grid();
     CRecordGrid::Places ring;
     for (int radius = 0;; ++radius) {
         // Rings half the globe wide would reach round to meet themselves:
@@ -583,7 +596,7 @@ void CNavInfoData::CollectNearest(const CChartPoint& point, size_t count, Record
             break;
         }
         ring.clear();
-        m_grid.CollectRing(row, column, radius, ring);
+        grid.CollectRing(row, column, radius, ring);
         for (const CRecordGrid::SPlace& place : ring)
             offer(place.record, place.latitude, place.longitude);
         const double cell = CRecordGrid::kCellDegrees;

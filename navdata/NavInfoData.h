@@ -174,7 +174,13 @@ private:
     std::int32_t m_nCycle = 0;
     int m_nRecordCount = 0;
     PooledNavBytes m_records;
-    CRecordGrid m_grid;
+    // The spatial grid, built on the first area or nearest search after a
+    // load: opening a list reads its file and checks it, and a list no map or
+    // search asks of (most of a nation's, in a short session) costs no more.
+    const CRecordGrid& Grid() const;
+    mutable std::mutex m_gridMutex;
+    mutable std::atomic<bool> m_bGridBuilt = false;
+    mutable CRecordGrid m_grid;
     // The record texts, copied on the first waypoint built after a load.
     const CRecordTexts& Texts() const;
     mutable std::mutex m_textsMutex;

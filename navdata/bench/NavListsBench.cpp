@@ -21,6 +21,7 @@
 #include "CommList.h"
 #include "CoreList.h"
 #include "DataFileAccess.h"
+#include "FileException.h"
 #include "FreshProcessCost.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
@@ -174,12 +175,16 @@ using SListFiles = std::vector<std::pair<std::int32_t, const char*>>;
 void ReadFiles(const CDataFileAccess& access, const std::string& root, const SListFiles& files)
 {
     for (const auto& [fileId, name] : files) {
-        const std::unique_ptr<CSecureFile> file = access.OpenDataFileById(fileId, root, name);
-        if (!file)
-            continue;
-        std::vector<char> bytes(file->GetLength());
-        file->Read(bytes.data(), static_cast<unsigned>(bytes.size()));
-        benchmark::DoNotOptimize(bytes.data());
+        // A file the set lacks is passed over, as its list opens empty.
+        try {
+            const std::unique_ptr<CSecureFile> file = access.OpenDataFileById(fileId, root, name);
+            if (!file)
+                continue;
+            std::vector<char> bytes(file->GetLength());
+            file->Read(bytes.data(), static_cast<unsigned>(bytes.size()));
+            benchmark::DoNotOptimize(bytes.data());
+        } catch (const CFileException&) {
+        }
     }
 }
 

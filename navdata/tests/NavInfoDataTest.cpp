@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -348,6 +349,72 @@ TEST_F(NavInfoData, NearestRecordsAreTheFirstOfAFullSortByDistance)
             list->CollectNearest(point, count, nearest);
             EXPECT_EQ(nearest, all) << point.GetLatitude() << " " << point.GetLongitude() << " " << count;
         }
+}
+
+TEST_F(NavInfoData, AreaAndNearestSearchesAnswerFromTheFileLoadedLast)
+{
+    // The spatial index is made by the first search that needs it: each kind
+    // of search, asked first on a fresh list, from several threads at once,
+    // and again after the file was replaced and read anew, answers from the
+    // file the list holds now.
+    const auto csvOf = [](double lon, double spacing) {
+        std::string csv = "ident,name,lat,lon\n";
+        for (int i = 0; i < 600; ++i) {
+            char line[80];
+            std::snprintf(line, sizeof line, "P%d,,%.6f,%.6f\n", i, 30 + 0.01 * i, lon + spacing * (i % 50));
+            csv += line;
+        }
+        return csv;
+    };
+    const CChartRect box(-101, -99, 36, 30);
+    const CChartPoint point(31, -100);
+    // What each search should give, from the records themselves.
+    const auto expectedOf = [&](const CTestNavList& list, bool nearest) {
+        CNavInfoData::RecordNumbers records;
+        for (int r = 0; r < list.GetRecordCount(); ++r) {
+            const CChartPoint at = list.GetRecordPosition(r);
+            if (nearest || (at.GetLatitude() >= box.GetSouth() && at.GetLatitude() <= box.GetNorth() &&
+                            at.GetLongitude() >= box.GetWest() && at.GetLongitude() <= box.GetEast()))
+                records.push_back(DWORD(r));
+        }
+        if (nearest) {
+            std::stable_sort(records.begin(), records.end(), [&](DWORD a, DWORD b) {
+                return GreatCircleDistanceNm(point, list.GetRecordPosition(int(a))) <
+                       GreatCircleDistanceNm(point, list.GetRecordPosition(int(b)));
+            });
+            records.resize(5);
+        }
+        return records;
+    };
+    const auto search = [&](const CTestNavList& list, bool nearest) {
+        CNavInfoData::RecordNumbers records;
+        if (nearest)
+            list.CollectNearest(point, 5, records);
+        else
+            list.CollectInRect(box, records);
+        return records;
+    };
+    for (const bool nearest : {false, true}) {
+        WriteContent(Content(csvOf(-100, 0.003)));
+        const auto list = Open();
+        const CNavInfoData::RecordNumbers expected = expectedOf(*list, nearest);
+        ASSERT_FALSE(expected.empty());
+        std::vector<CNavInfoData::RecordNumbers> found(4);
+        std::vector<std::thread> threads;
+        for (auto& records : found)
+            threads.emplace_back([&] { records = search(*list, nearest); });
+        for (std::thread& thread : threads)
+            thread.join();
+        for (const auto& records : found)
+            EXPECT_EQ(records, expected) << nearest;
+
+        // Spread west past the box's edge: it holds fewer, the nearest are others.
+        WriteContent(Content(csvOf(-101.1, 0.006)));
+        ASSERT_TRUE(list->Reload(m_access.get(), FolderAt("data")));
+        const CNavInfoData::RecordNumbers moved = expectedOf(*list, nearest);
+        EXPECT_NE(moved, expected) << nearest;
+        EXPECT_EQ(search(*list, nearest), moved) << nearest;
+    }
 }
 
 TEST_F(NavInfoData, AMissingFileIsAnEmptyListWithoutALogLine)

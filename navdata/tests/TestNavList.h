@@ -22,6 +22,9 @@ public:
         return new CWaypoint(text(0), text(1), GetRecordPosition(record), CWaypoint::kFix, 0, 0, 0);
     }
 
+    // Reads the list's file again, as a list whose data was updated does.
+    bool Reload(const CDataFileAccess* access, const std::string& dataRoot) { return Load(access, dataRoot); }
+
     bool m_bLoaded = false;
 
 private:
