@@ -297,3 +297,23 @@ TEST_F(ShippedDirectory, EveryBoxOfTheSampleAirportPagesKeepsItsWidth)
         }
     }
 }
+
+// Bellingham's off-field page fills each of its four boxes: its cafe is on
+// the field, so the food box sends the pilot to the businesses on the field,
+// where the cafe is listed.
+TEST_F(ShippedDirectory, BellinghamsOffFieldBoxesEachShowTheirBusinesses)
+{
+    auto info = Open<CFGDialog1>("FGDialog1.htm");
+    auto offField = Open<CFGOffFieldDlg>("FGOffFieldDlg.htm");
+    CZuriraZaruvAirport* airport = Airport("BLI");
+    ASSERT_NE(airport, nullptr);
+    info->SetAirport(airport);
+    offField->SetAirport(airport);
+    const std::pair<const char*, const char*> boxes[] = {{"insideFood", "See Businesses On Field Box for listings"},
+                                                         {"insideRec", "Sample Bay Trail"},
+                                                         {"insideLodging", "Sample Harbor Lodge"},
+                                                         {"insideTransportation", "Sample Taxi"}};
+    for (const auto& [box, shown] : boxes)
+        EXPECT_NE(offField->GetElementHtml(box).find(shown), std::string::npos) << box;
+    EXPECT_NE(info->GetElementHtml("insideBusinesses").find("Sample Runway Cafe"), std::string::npos);
+}
