@@ -106,11 +106,16 @@ std::unique_ptr<CGDImage> DrawDiagram(const SDirAirport& airport, const std::vec
     CGDImage& image = *canvas.image;
     DrawHeading(image, {AirportTitle(airport), "AIRPORT DIAGRAM   Elevation " + std::to_string(airport.elevation) + " ft",
                         kSampleMark});
+    constexpr int kRunwayWidth = 9;
+    constexpr int kLengthPoints = 8;
     std::vector<SEndLabel> ends;
+    std::vector<SRunwayLine> lines;
+    std::vector<std::string> lengths;
+    std::vector<SImageSize> lengthSizes;
     for (const SStrip& strip : strips) {
         const SOffset low = OffsetNm(airport.latitude, airport.longitude, strip.low.latitude, strip.low.longitude);
         const SOffset high = OffsetNm(airport.latitude, airport.longitude, strip.high.latitude, strip.high.longitude);
-        image.SetThickness(9);
+        image.SetThickness(kRunwayWidth);
         image.DrawLine(canvas.X(low), canvas.Y(low), canvas.X(high), canvas.Y(high), kSampleInk);
         image.SetThickness(1);
         // Each end's number beyond its end, away from the runway.
@@ -120,13 +125,16 @@ std::unique_ptr<CGDImage> DrawDiagram(const SDirAirport& airport, const std::vec
         for (const auto& [end, at, sign] : {std::tuple{&strip.low, low, -1.0}, std::tuple{&strip.high, high, 1.0}})
             ends.push_back({end->ident, image.GetTextExtent(end->ident, 9, true), double(canvas.X(at)),
                             double(canvas.Y(at)), sign * dx / length, sign * dy / length});
-        const std::string length_text = std::to_string(strip.lengthFt) + " ft";
-        image.DrawText(length_text, {(canvas.X(low) + canvas.X(high)) / 2 + 10, (canvas.Y(low) + canvas.Y(high)) / 2},
-                       0x606060, 8, false, -1);
+        lines.push_back({double(canvas.X(low)), double(canvas.Y(low)), double(canvas.X(high)), double(canvas.Y(high))});
+        lengths.push_back(std::to_string(strip.lengthFt) + " ft");
+        lengthSizes.push_back(image.GetTextExtent(lengths.back(), kLengthPoints, false));
     }
     const std::vector<SImageRect> boxes = PlaceEndLabels(ends);
     for (std::size_t i = 0; i < ends.size(); ++i)
         image.DrawText(ends[i].text, {boxes[i].left, boxes[i].top}, kSampleInk, 9, true, -1);
+    const std::vector<SImageRect> lengthBoxes = PlaceLengthLabels(lines, lengthSizes, kRunwayWidth / 2.0, boxes);
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        image.DrawText(lengths[i], {lengthBoxes[i].left, lengthBoxes[i].top}, 0x606060, kLengthPoints, false, -1);
     DrawNorthArrow(image, kWidth - 40, kTop);
     image.DrawRectangle({0, 0, kWidth - 1, kHeight - 1}, kSampleInk, false);
     return std::move(canvas.image);
@@ -196,7 +204,8 @@ void AddPicture(Bytes& file, const CGDImage& picture, std::int32_t& offset)
 }
 
 // The invented businesses: at each airport an FBO on the field and a few
-// places nearby, every name saying that it is a sample.
+// places nearby, every name saying that it is a sample. Bellingham's cafe is
+// on the field, so its off-field page sends the pilot to the field's box.
 struct SSampleBusiness {
     const char* airport;
     bool onField;
@@ -229,6 +238,7 @@ const std::vector<SSampleBusiness>& SampleBusinesses()
         {"PAE", false, 5, 6, "Sample Car Rental (sample listing)", {{"mileage_from_airport", "1 mi"}, {"pickup", "Delivers to the FBO"}}},
         {"BLI", true, 1, 1, "Sample Bay Aviation (sample listing)",
          {{"hours", "0800-1800"}, {"phone", "(000) 555-0131"}, {"fuelInfo", "100LL"}, {"park", "1"}}},
+        {"BLI", true, 3, 5, "Sample Runway Cafe (sample listing)", {{"open_hours", "0700-1500"}, {"phone", "(000) 555-0134"}}},
         {"BLI", false, 4, 3, "Sample Harbor Lodge (sample listing)",
          {{"mileage_from_airport", "3 mi"}, {"phone", "(000) 555-0132"}}},
         {"BLI", false, 6, 6, "Sample Taxi (sample listing)", {{"phone", "(000) 555-0133"}, {"allhrs", "1"}}},
@@ -375,13 +385,39 @@ private:
 
 } // namespace
 
+namespace {
+
+bool BoxesOverlap(const SImageRect& a, const SImageRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether the segment passes through the box grown by margin on every side
+// (the segment clipped to the box, slab by slab).
+bool SegmentCrossesBox(const SRunwayLine& line, const SImageRect& box, double margin)
+{
+    double from = 0, to = 1;
+    const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+    const auto clip = [&](double start, double step, double low, double high) {
+        if (std::fabs(step) < 1e-9)
+            return start >= low && start <= high;
+        double enter = (low - start) / step, leave = (high - start) / step;
+        if (enter > leave)
+            std::swap(enter, leave);
+        from = std::max(from, enter);
+        to = std::min(to, leave);
+        return from <= to;
+    };
+    return clip(line.x1, dx, box.left - margin, box.right + margin) &&
+           clip(line.y1, dy, box.top - margin, box.bottom + margin);
+}
+
+} // namespace
+
 std::vector<SImageRect> PlaceEndLabels(const std::vector<SEndLabel>& labels)
 {
     constexpr double kFirstStep = 18;
     constexpr double kNextStep = 13;
-    const auto overlap = [](const SImageRect& a, const SImageRect& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    };
     std::vector<SImageRect> boxes;
     for (const SEndLabel& label : labels) {
         SImageRect box;
@@ -390,12 +426,57 @@ std::vector<SImageRect> PlaceEndLabels(const std::vector<SEndLabel>& labels)
             const int x = int(std::lround(label.x + label.awayX * reach - label.size.cx / 2.0));
             const int y = int(std::lround(label.y + label.awayY * reach - label.size.cy / 2.0));
             box = {x, y, x + label.size.cx, y + label.size.cy};
-            if (std::none_of(boxes.begin(), boxes.end(), [&](const SImageRect& other) { return overlap(box, other); }))
+            if (std::none_of(boxes.begin(), boxes.end(), [&](const SImageRect& other) { return BoxesOverlap(box, other); }))
                 break;
         }
         boxes.push_back(box);
     }
     return boxes;
+}
+
+std::vector<SImageRect> PlaceLengthLabels(const std::vector<SRunwayLine>& runways,
+                                          const std::vector<SImageSize>& sizes, double halfWidth,
+                                          std::vector<SImageRect> taken)
+{
+    constexpr double kGap = 3;
+    const double alongRunway[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
+    std::vector<SImageRect> placed;
+    for (std::size_t i = 0; i < runways.size() && i < sizes.size(); ++i) {
+        const SRunwayLine& runway = runways[i];
+        const SImageSize size = sizes[i];
+        const double dx = runway.x2 - runway.x1, dy = runway.y2 - runway.y1;
+        const double length = std::max(1.0, std::hypot(dx, dy));
+        const double normalX = -dy / length, normalY = dx / length;
+        // From the runway's centre line to the box's centre across it.
+        const double reach = halfWidth + kGap + std::fabs(normalX) * size.cx / 2.0 + std::fabs(normalY) * size.cy / 2.0;
+        const auto boxAt = [&](double along, double side) {
+            const double x = runway.x1 + dx * along + side * normalX * reach;
+            const double y = runway.y1 + dy * along + side * normalY * reach;
+            const int left = int(std::lround(x - size.cx / 2.0)), top = int(std::lround(y - size.cy / 2.0));
+            return SImageRect{left, top, left + size.cx, top + size.cy};
+        };
+        const auto clear = [&](const SImageRect& box) {
+            return std::none_of(runways.begin(), runways.end(),
+                                [&](const SRunwayLine& other) { return SegmentCrossesBox(other, box, halfWidth); }) &&
+                   std::none_of(taken.begin(), taken.end(),
+                                [&](const SImageRect& other) { return BoxesOverlap(box, other); });
+        };
+        SImageRect chosen = boxAt(0.5, 1);
+        bool found = false;
+        for (const double along : alongRunway) {
+            for (const double side : {1.0, -1.0})
+                if (const SImageRect box = boxAt(along, side); clear(box)) {
+                    chosen = box;
+                    found = true;
+                    break;
+                }
+            if (found)
+                break;
+        }
+        placed.push_back(chosen);
+        taken.push_back(chosen);
+    }
+    return placed;
 }
 
 bool AddDirectorySamples(const std::string& sourceRoot, SDirectoryRegion& region, CImportLog& log,

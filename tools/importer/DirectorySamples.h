@@ -39,6 +39,21 @@ struct SEndLabel {
 // parallel runways lie side by side).
 std::vector<SImageRect> PlaceEndLabels(const std::vector<SEndLabel>& labels);
 
+// A runway as drawn on the diagram: its ends' points in pixels.
+struct SRunwayLine {
+    double x1, y1, x2, y2;
+};
+
+// The boxes of the runways' length texts, one per runway in order: each
+// beside its own runway, as near its middle as it can be, clear of every
+// runway (halfWidth: half the drawn width of a runway) and of the boxes
+// already taken (the end numbers, the lengths placed before it). Close
+// parallels leave no room between them, so a text may go to the far side or
+// further along its runway.
+std::vector<SImageRect> PlaceLengthLabels(const std::vector<SRunwayLine>& runways,
+                                          const std::vector<SImageSize>& sizes, double halfWidth,
+                                          std::vector<SImageRect> taken);
+
 // Adds the samples to the region and draws its picture files. False, with
 // the reason in error, when a source is missing.
 bool AddDirectorySamples(const std::string& sourceRoot, SDirectoryRegion& region, CImportLog& log,

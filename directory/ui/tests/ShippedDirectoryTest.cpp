@@ -270,3 +270,50 @@ TEST_F(ShippedDirectory, PrintedSectionTitlesStayWithTheirContentOnSmallPaper)
         }
     }
 }
+
+// Each box of a sample airport's pages keeps the width of its column: a box
+// drawn wider than its 346 pixels pushes past the page's other column (the
+// fuel table's seven columns at Seattle-Tacoma and Bellingham did).
+TEST_F(ShippedDirectory, EveryBoxOfTheSampleAirportPagesKeepsItsWidth)
+{
+    auto info = Open<CFGDialog1>("FGDialog1.htm");
+    auto airspace = Open<CFGAirspaceDlg>("FGAirspaceDlg.htm");
+    auto offField = Open<CFGOffFieldDlg>("FGOffFieldDlg.htm");
+    const std::pair<const char*, CZuriraZaruvBaseDlg*> pages[] = {
+        {"information", info.get()}, {"airspace", airspace.get()}, {"off-field", offField.get()}};
+    for (const char* ident : {"SEA", "BFI", "PAE", "BLI"}) {
+        CZuriraZaruvAirport* airport = Airport(ident);
+        ASSERT_NE(airport, nullptr) << ident;
+        for (const auto& [name, page] : pages) {
+            page->SetAirport(airport);
+            std::string missing;
+            PicturesShown(*page, missing);
+            EXPECT_EQ(Evaluate(*page, "Array.from(document.querySelectorAll('table[width=\"346\"]'))"
+                                      ".filter(function(t){return t.getBoundingClientRect().width>346;})"
+                                      ".map(function(t){return t.querySelector('.header_title').innerText+' '+"
+                                      "Math.round(t.getBoundingClientRect().width);}).join(', ')"),
+                      "")
+                << ident << " " << name << " page";
+        }
+    }
+}
+
+// Bellingham's off-field page fills each of its four boxes: its cafe is on
+// the field, so the food box sends the pilot to the businesses on the field,
+// where the cafe is listed.
+TEST_F(ShippedDirectory, BellinghamsOffFieldBoxesEachShowTheirBusinesses)
+{
+    auto info = Open<CFGDialog1>("FGDialog1.htm");
+    auto offField = Open<CFGOffFieldDlg>("FGOffFieldDlg.htm");
+    CZuriraZaruvAirport* airport = Airport("BLI");
+    ASSERT_NE(airport, nullptr);
+    info->SetAirport(airport);
+    offField->SetAirport(airport);
+    const std::pair<const char*, const char*> boxes[] = {{"insideFood", "See Businesses On Field Box for listings"},
+                                                         {"insideRec", "Sample Bay Trail"},
+                                                         {"insideLodging", "Sample Harbor Lodge"},
+                                                         {"insideTransportation", "Sample Taxi"}};
+    for (const auto& [box, shown] : boxes)
+        EXPECT_NE(offField->GetElementHtml(box).find(shown), std::string::npos) << box;
+    EXPECT_NE(info->GetElementHtml("insideBusinesses").find("Sample Runway Cafe"), std::string::npos);
+}

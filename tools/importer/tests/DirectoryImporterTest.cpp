@@ -8,6 +8,7 @@
 #include "SearchResultsList.h"
 #include "ZuriraZaruvStateList.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -115,4 +116,35 @@ TEST(DirectorySampleDiagram, EndNumbersOfCloseParallelsDoNotOverlap)
     }
     EXPECT_EQ(boxes[2].bottom, 200 - 18 + 7) << "16R has room where it is";
     EXPECT_EQ(boxes[3].top, 460 + 18 - 7);
+}
+
+// Seattle-Tacoma's parallels as the diagram draws them: 16C and 16L lie 22
+// pixels apart, too close for a length between them, and 16R 50 pixels to
+// the west. Each length stays beside its own runway, crossing no runway and
+// covering no end number nor another length.
+TEST(DirectorySampleDiagram, RunwayLengthsCrossNoRunway)
+{
+    const std::vector<SRunwayLine> runways{{200, 180, 200, 430}, {250, 200, 250, 460}, {272, 200, 272, 500}};
+    const std::vector<SImageSize> sizes{{34, 11}, {34, 11}, {38, 11}};
+    const std::vector<SImageRect> ends{{188, 151, 213, 165}, {238, 171, 263, 185}, {260, 158, 285, 172}};
+    const double halfWidth = 4.5;
+    const std::vector<SImageRect> boxes = PlaceLengthLabels(runways, sizes, halfWidth, ends);
+    ASSERT_EQ(boxes.size(), runways.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SImageRect& box = boxes[i];
+        EXPECT_EQ(box.Width(), sizes[i].cx);
+        for (const SRunwayLine& runway : runways) {
+            const bool beside = runway.x1 + halfWidth <= box.left || box.right <= runway.x1 - halfWidth ||
+                                box.bottom <= runway.y1 || runway.y2 <= box.top;
+            EXPECT_TRUE(beside) << "crosses the runway at x " << runway.x1;
+        }
+        const double ownX = runways[i].x1;
+        EXPECT_LT(std::min(std::fabs(box.left - ownX), std::fabs(box.right - ownX)), 12) << "far from its runway";
+        std::vector<SImageRect> others = ends;
+        others.insert(others.end(), boxes.begin(), boxes.begin() + i);
+        for (const SImageRect& other : others)
+            EXPECT_TRUE(box.right <= other.left || other.right <= box.left || box.bottom <= other.top ||
+                        other.bottom <= box.top);
+    }
 }
