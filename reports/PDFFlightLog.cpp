@@ -18,6 +18,8 @@ constexpr int kNameWidth = 131;   // the point column less its margins
 constexpr int kNameSize = 12;
 // Long names are drawn smaller down to this size, so that they stay whole.
 constexpr int kSmallestNameSize = 8;
+// A name too long for one line at that size is drawn on two, down to this size.
+constexpr int kSmallestTwoLineSize = 6;
 // A time or fuel the log could not give.
 const char* const kNoFigure = "--";
 
@@ -64,6 +66,43 @@ std::string VorFrequencyAt(const CChartPoint& position)
         return {};
     const double tenths = mhz * 10;
     return FixedText(mhz, std::fabs(tenths - std::round(tenths)) < 1e-6 ? 1 : 2);
+}
+
+// A name too wide for one line of the point column even at the smallest
+// size, broken in two at the last space that lets its first line fit (at a
+// letter when it has no such space), both lines at a size that holds them.
+// A name that two lines at the smallest size cannot hold keeps the beginning
+// of its second line, marked as cut.
+struct SNameLines {
+    std::string first;
+    std::string second;
+    int size;
+};
+
+SNameLines BreakName(const std::string& name)
+{
+    const auto fits = [](const std::string& text, int size) { return CPDF::GetTextWidth(text, size) < kNameWidth; };
+    for (int size = kSmallestNameSize;; --size) {
+        std::size_t cut = name.size();
+        while (cut > 1 && !fits(name.substr(0, cut), size))
+            --cut;
+        const std::size_t space = name.rfind(' ', cut);
+        std::size_t end = cut;
+        std::size_t next = cut;
+        if (space != std::string::npos && space > 0 && cut < name.size()) {
+            end = space;
+            next = space + 1;
+        }
+        SNameLines lines{name.substr(0, end), name.substr(next), size};
+        if (fits(lines.second, size))
+            return lines;
+        if (size == kSmallestTwoLineSize) {
+            while (!lines.second.empty() && !fits(lines.second + "...", size))
+                lines.second.pop_back();
+            lines.second += "...";
+            return lines;
+        }
+    }
 }
 
 } // namespace
@@ -203,28 +242,31 @@ void CPDFFlightLog::AddPointRow(CPDF& pdf, const CWaypoint& point, int row)
     int size = kNameSize;
     while (size > kSmallestNameSize && CPDF::GetTextWidth(name, size) >= kNameWidth)
         --size;
-    if (CPDF::GetTextWidth(name, size) >= kNameWidth) {
-        // Too long even then: its beginning, marked as cut.
-        while (!name.empty() && CPDF::GetTextWidth(name + "...", size) >= kNameWidth)
-            name.pop_back();
-        name += "...";
+    // The lines below the name move down when it takes two.
+    int below = 0;
+    if (CPDF::GetTextWidth(name, size) < kNameWidth) {
+        pdf.AddText(name, size, 42, top - 11, CPDF::kAlignLeft);
+    } else {
+        const SNameLines lines = BreakName(name);
+        pdf.AddText(lines.first, lines.size, 42, top - 1 - lines.size, CPDF::kAlignLeft);
+        pdf.AddText(lines.second, lines.size, 42, top - 1 - 2 * lines.size, CPDF::kAlignLeft);
+        below = 5;
     }
-    pdf.AddText(name, size, 42, top - 11, CPDF::kAlignLeft);
 
     const int type = point.GetType();
     if (type == CWaypoint::kAirport || type == CWaypoint::kUserPoint) {
-        pdf.AddText(point.GetIdent(), 12, 42, top - 24, CPDF::kAlignLeft);
+        pdf.AddText(point.GetIdent(), 12, 42, top - 24 - below, CPDF::kAlignLeft);
     } else if (type == CWaypoint::kVOR) {
         const std::string frequency = VorFrequencyAt(point.GetPosition());
         if (!frequency.empty())
-            pdf.AddText(frequency, 12, 42, top - 24, CPDF::kAlignLeft);
-        pdf.AddText(point.GetIdent(), 12, 105, top - 24, CPDF::kAlignLeft);
+            pdf.AddText(frequency, 12, 42, top - 24 - below, CPDF::kAlignLeft);
+        pdf.AddText(point.GetIdent(), 12, 105, top - 24 - below, CPDF::kAlignLeft);
     }
 
     const bool twoLines = type == CWaypoint::kAirport || type == CWaypoint::kVOR || type == CWaypoint::kUserPoint;
     const CChartPoint& position = point.GetPosition();
-    pdf.AddText(position.FormatLatitude(4) + "  " + position.FormatLongitude(4), 9, 42, twoLines ? top - 35 : top - 22,
-                CPDF::kAlignLeft);
+    pdf.AddText(position.FormatLatitude(4) + "  " + position.FormatLongitude(4), 9, 42,
+                twoLines ? top - 35 - std::min(below, 3) : top - 22 - below, CPDF::kAlignLeft);
 }
 
 void CPDFFlightLog::StrokeSegmentBox(CPDF& pdf, int left, int right, int row)

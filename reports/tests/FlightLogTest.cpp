@@ -203,7 +203,8 @@ TEST_F(FlightLogTest, AnAirwayPlannedBelowItsMeaIsSaidUnderTheTitle)
 
 // The point's name fills its line: the longest names of data/'s airports
 // that 8 points can hold are drawn whole, smaller where 12 points is too
-// wide; the longest of all keeps its beginning and ends in "...".
+// wide; the longest of all is drawn whole on two lines, above its ident and
+// position, with no line drawn over another.
 TEST_F(FlightLogTest, LongNamesAreDrawnWholeInThePointColumn)
 {
     const std::string root = std::string(qz::SourceDir()) + "/data/";
@@ -240,11 +241,30 @@ TEST_F(FlightLogTest, LongNamesAreDrawnWholeInThePointColumn)
         ASSERT_TRUE(drawn.count(names[i].second)) << names[i].second << " is not drawn whole";
         EXPECT_LT(CPDF::GetTextWidth(names[i].second, drawn[names[i].second]), 131) << names[i].second;
     }
-    const auto cut = std::find_if(drawn.begin(), drawn.end(), [](const auto& line) { return line.first.ends_with("..."); });
-    ASSERT_NE(cut, drawn.end());
-    EXPECT_EQ(cut->second, 8);
-    EXPECT_EQ(tooLong.rfind(cut->first.substr(0, cut->first.size() - 3), 0), 0u);
-    EXPECT_LT(CPDF::GetTextWidth(cut->first, 8), 131);
+    for (const auto& [line, size] : drawn)
+        EXPECT_FALSE(line.ends_with("...")) << line;
+
+    // The texts of the point column, top to bottom within each row.
+    struct SText {
+        int size;
+        int y;
+        std::string text;
+    };
+    static const std::regex columnText(R"(/F1 (\d+) Tf\r\n42 (\d+) Td\r\n\(((?:[^)\\]|\\.)*)\) Tj)");
+    std::vector<SText> texts;
+    for (std::sregex_iterator it(content.begin(), content.end(), columnText), end; it != end; ++it)
+        texts.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]),
+                         std::regex_replace((*it)[3].str(), std::regex(R"(\\(.))"), "$1")});
+    const auto first = std::find_if(texts.begin(), texts.end(), [&](const SText& text) {
+        return text.text.size() > 1 && tooLong.starts_with(text.text);
+    });
+    ASSERT_LE(first + 4, texts.end()) << tooLong << " is not drawn";
+    EXPECT_EQ(first[0].text + " " + first[1].text, tooLong);
+    EXPECT_EQ(first[2].text, "PW");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LT(CPDF::GetTextWidth(first[i].text, first[i].size), 131) << first[i].text;
+    for (int i = 1; i < 4; ++i)
+        EXPECT_GE(first[i - 1].y - first[i].y, first[i].size) << first[i].text << " overlaps the line above";
 }
 
 // A wind is named by the degree it blows from, 1 to 360: 0 is kept for a
