@@ -87,6 +87,17 @@ protected:
         AppFolderTest::TearDown();
     }
 
+    // Starts the application again on a data root made afresh, as
+    // scripts/run.sh makes it at every start.
+    bool StartAgainOnAFreshDataRoot(CQzEngineApp& again)
+    {
+        std::filesystem::remove_all(m_folder / "data");
+        std::filesystem::create_directories(m_folder / "data");
+        again.SetMessageBox(std::make_unique<CFakeMessageBox>());
+        again.SetMainFrameFactory([](CQzEngineApp&) { return std::make_unique<StubFrame>(); });
+        return again.InitInstance();
+    }
+
     // Starts the application up to its (stub) main frame.
     // loadedFirst: the frame is made only once the data are loaded, as a real
     // frame, which turns the event loop while it is made, may be.
@@ -305,12 +316,8 @@ TEST_F(AppStartTest, PilotsAreKeptInTheUsersFolderBesideADataRootNamedForTheRun)
     EXPECT_FALSE(std::filesystem::exists(m_folder / "data" / "Local" / "Pilots.DAT"));
     EXPECT_TRUE(std::filesystem::is_regular_file(m_settings + "Local/Pilots.DAT"));
 
-    std::filesystem::remove_all(m_folder / "data");
-    std::filesystem::create_directories(m_folder / "data");
     CQzEngineApp again;
-    again.SetMessageBox(std::make_unique<CFakeMessageBox>());
-    again.SetMainFrameFactory([](CQzEngineApp&) { return std::make_unique<StubFrame>(); });
-    ASSERT_TRUE(again.InitInstance());
+    ASSERT_TRUE(StartAgainOnAFreshDataRoot(again));
     ASSERT_NE(g_pPilots->GetCurrent(), nullptr);
     EXPECT_EQ(g_pPilots->GetCurrent()->GetDuatsAccessCode(), "12345678");
     again.ExitInstance();
@@ -368,12 +375,8 @@ TEST_F(AppStartTest, UserWaypointsAreKeptInTheUsersFolderBesideADataRootNamedFor
     m_app.ExitInstance();
     EXPECT_EQ(CUserWaypointList(dataRoot).GetSize(), 1) << "the data root is only read";
 
-    std::filesystem::remove_all(m_folder / "data");
-    std::filesystem::create_directories(m_folder / "data");
     CQzEngineApp again;
-    again.SetMessageBox(std::make_unique<CFakeMessageBox>());
-    again.SetMainFrameFactory([](CQzEngineApp&) { return std::make_unique<StubFrame>(); });
-    ASSERT_TRUE(again.InitInstance());
+    ASSERT_TRUE(StartAgainOnAFreshDataRoot(again));
     EXPECT_EQ(idents(), (std::vector<std::string>{"OLDPT", "NEWPT"}));
     again.ExitInstance();
 }
