@@ -11,6 +11,7 @@
 #include "CoreList.h"
 #include "CursorMgr.h"
 #include "DataFileAccess.h"
+#include "DataFileLog.h"
 #include "EntireRouteList.h"
 #include "FileException.h"
 #include "FontList.h"
@@ -185,15 +186,23 @@ std::string GetUserFilesFolder(const std::string& dataRoot)
 
 namespace {
 
+// Whether the user's file of that name is still only in a data root named
+// for the run, where an earlier version kept it: it comes along to the
+// user's folder once.
+bool KeptInTheDataRoot(const std::string& own, const std::string& dataRoot, const char* fileName)
+{
+    std::error_code ignored;
+    return own != dataRoot && !std::filesystem::exists(NativePath(JoinPath(own, fileName)), ignored) &&
+           std::filesystem::is_regular_file(NativePath(JoinPath(dataRoot, fileName)), ignored);
+}
+
 // The pilots, from the user's folder; a list an earlier version kept in a
 // data root named for the run comes along, saved whole into the user's folder.
 CPilotList* LoadPilots(const std::string& dataRoot)
 {
     const std::string own = GetUserFilesFolder(dataRoot);
     auto* pilots = new CPilotList(own);
-    std::error_code ignored;
-    if (own == dataRoot || std::filesystem::exists(NativePath(JoinPath(own, CPilotList::kFileName)), ignored) ||
-        !std::filesystem::is_regular_file(NativePath(JoinPath(dataRoot, CPilotList::kFileName)), ignored))
+    if (!KeptInTheDataRoot(own, dataRoot, CPilotList::kFileName))
         return pilots;
     CPilotList kept(dataRoot);
     pilots->DeleteAll();
@@ -202,6 +211,23 @@ CPilotList* LoadPilots(const std::string& dataRoot)
     kept.RemoveAll();
     pilots->Save();
     return pilots;
+}
+
+// The user waypoints, the same way. A copy that cannot be written is shown
+// all the same, and the next save of the list tries the user's folder again.
+CUserWaypointList* LoadUserWaypoints(const std::string& dataRoot)
+{
+    const std::string own = GetUserFilesFolder(dataRoot);
+    if (!KeptInTheDataRoot(own, dataRoot, CUserWaypointList::kFileName))
+        return new CUserWaypointList(own);
+    auto* points = new CUserWaypointList(dataRoot);
+    try {
+        points->Save(own);
+    } catch (const CFileException& e) {
+        LogBadDataFile(JoinPath(own, CUserWaypointList::kFileName),
+                       std::string("the user waypoints were not copied: ") + e.what());
+    }
+    return points;
 }
 
 } // namespace
@@ -233,7 +259,7 @@ void CreateGlobalObjects(const std::string& programFolder, const std::string& da
         MakeFirstAircraft(*g_pAircraftList, dataRoot, documentRoot);
 
     g_pPilots = LoadPilots(dataRoot);
-    g_pUserWaypoints = new CUserWaypointList(dataRoot);
+    g_pUserWaypoints = LoadUserWaypoints(dataRoot);
     if (profile) {
         g_pMovingMap = new CMovingMapCtrl(*profile);
         if (prefs) {

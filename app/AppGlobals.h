@@ -70,7 +70,7 @@ extern CHTMLBlockList* g_pHTMLBlocks;     // by the data loader
 // directory's HTML blocks with the data).
 std::string GetServicesFolder(const std::string& programFolder, const std::string& dataRoot);
 
-// The folder of the pilots: the data root, or the user's work folder when
+// The folder of the pilots and the user waypoints: the data root, or the user's work folder when
 // the data root is one named for the run (only read, and scripts/run.sh
 // makes it afresh at every start).
 std::string GetUserFilesFolder(const std::string& dataRoot);

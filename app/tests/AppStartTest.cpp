@@ -19,6 +19,8 @@
 #include "ScratchFolder.h"
 #include "ServerBase.h"
 #include "TestHttpServer.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
 
 #include <QTest>
 
@@ -83,6 +85,17 @@ protected:
         ::unsetenv("QZ_DATA_ROOT");
         theServerBase = kServerBaseUnset;
         AppFolderTest::TearDown();
+    }
+
+    // Starts the application again on a data root made afresh, as
+    // scripts/run.sh makes it at every start.
+    bool StartAgainOnAFreshDataRoot(CQzEngineApp& again)
+    {
+        std::filesystem::remove_all(m_folder / "data");
+        std::filesystem::create_directories(m_folder / "data");
+        again.SetMessageBox(std::make_unique<CFakeMessageBox>());
+        again.SetMainFrameFactory([](CQzEngineApp&) { return std::make_unique<StubFrame>(); });
+        return again.InitInstance();
     }
 
     // Starts the application up to its (stub) main frame.
@@ -303,12 +316,8 @@ TEST_F(AppStartTest, PilotsAreKeptInTheUsersFolderBesideADataRootNamedForTheRun)
     EXPECT_FALSE(std::filesystem::exists(m_folder / "data" / "Local" / "Pilots.DAT"));
     EXPECT_TRUE(std::filesystem::is_regular_file(m_settings + "Local/Pilots.DAT"));
 
-    std::filesystem::remove_all(m_folder / "data");
-    std::filesystem::create_directories(m_folder / "data");
     CQzEngineApp again;
-    again.SetMessageBox(std::make_unique<CFakeMessageBox>());
-    again.SetMainFrameFactory([](CQzEngineApp&) { return std::make_unique<StubFrame>(); });
-    ASSERT_TRUE(again.InitInstance());
+    ASSERT_TRUE(StartAgainOnAFreshDataRoot(again));
     ASSERT_NE(g_pPilots->GetCurrent(), nullptr);
     EXPECT_EQ(g_pPilots->GetCurrent()->GetDuatsAccessCode(), "12345678");
     again.ExitInstance();
@@ -330,6 +339,46 @@ TEST_F(AppStartTest, PilotsKeptInTheDataRootComeAlongToTheUsersFolder)
     EXPECT_EQ(g_pPilots->GetPilot(0)->GetDuatsAccessCode(), "87654321");
     m_app.ExitInstance();
     EXPECT_TRUE(std::filesystem::is_regular_file(m_settings + "Local/Pilots.DAT"));
+}
+
+// The user waypoints likewise: a list an earlier version kept in such a data
+// root comes along once, and a point added in the program (saved where the
+// waypoint commands save it) is there after the next start, which finds a
+// data root made afresh.
+TEST_F(AppStartTest, UserWaypointsAreKeptInTheUsersFolderBesideADataRootNamedForTheRun)
+{
+    const auto idents = [] {
+        std::vector<std::string> found;
+        for (int i = 0; g_pUserWaypoints && i < g_pUserWaypoints->GetSize(); ++i)
+            found.push_back(g_pUserWaypoints->GetUserWaypoint(i)->GetIdent());
+        return found;
+    };
+    const auto point = [](const char* ident) {
+        auto* added = new CUserWaypoint;
+        added->SetIdent(ident);
+        added->SetName(ident);
+        added->SetPosition(CChartPoint(47.5, -122.3));
+        return added;
+    };
+    const std::string dataRoot = (m_folder / "data").string() + "/";
+    {
+        CUserWaypointList kept(dataRoot);
+        kept.Add(point("OLDPT"));
+        kept.Save(dataRoot);
+        kept.DeleteAll();
+    }
+    Start(std::make_unique<CFakeMessageBox>());
+    ASSERT_NE(g_pUserWaypoints, nullptr);
+    EXPECT_EQ(idents(), std::vector<std::string>{"OLDPT"});
+    g_pUserWaypoints->Add(point("NEWPT"));
+    EXPECT_NO_THROW(g_pUserWaypoints->Save(GetUserFilesFolder(g_pAppPaths->GetDataPath())));
+    m_app.ExitInstance();
+    EXPECT_EQ(CUserWaypointList(dataRoot).GetSize(), 1) << "the data root is only read";
+
+    CQzEngineApp again;
+    ASSERT_TRUE(StartAgainOnAFreshDataRoot(again));
+    EXPECT_EQ(idents(), (std::vector<std::string>{"OLDPT", "NEWPT"}));
+    again.ExitInstance();
 }
 
 } // namespace

@@ -142,3 +142,58 @@ TEST(ProgramTexts, LiteralsOutsideAsciiAreWrittenInTheCodePage)
                                 }))
             << row.path << " \"" << row.text << "\" is no longer there: drop its row";
 }
+
+namespace {
+
+// The places that hand Qt a std::string as UTF-8: file paths and web
+// addresses (the file system's and the web's bytes), and texts that are
+// UTF-8 both ways. Everything else the program shows is program or data text
+// (names from the data set, weather, the directory, names the pilot typed
+// into the files) and goes through ToQString.
+const SKept kUtf8Texts[] = {
+    {"planning-ui/ui/InfoInternetDlg.cpp", "QUrl(", "a web address"},
+    {"planning-ui/ui/AircraftMainDlg.cpp", "GetFilePath()", "a file path"},
+    {"app/ui/SoftwareUpdateOffer.cpp", "installer", "a file path"},
+    {"app/ui/MainFrameHost.cpp", "title", "the document's title is its file name"},
+    {"app/ui/TabBrowserRightPane.cpp", "QUrl", "a web address"},
+    {"app/ui/TabBriefingLeftPane.cpp", "fromLocalFile", "a file path"},
+    {"app/ui/LicenseDlg.cpp", "text.str()", "the licence file is UTF-8 text"},
+    {"updates/ui/KeyStartupDlg.cpp", "shown.m_str", "the account record: typed, kept and sent to the server as UTF-8"},
+    {"updates/ui/UserInfoDlg.cpp", "shown.", "the account record: typed, kept and sent to the server as UTF-8"},
+    {"inflight/ui/PageButton.cpp", "setObjectName", "an object name, never shown"},
+    {"inflight/ui/TabCtrlEx.cpp", "setObjectName", "an object name, never shown"},
+    {"inflight/ui/InFlightKeyPad.cpp", "m_pEdit", "the key pad's own text, read back with toStdString"},
+    {"directory/ui/BrowserWnd.cpp", "FileAddressOfFolder", "a file address"},
+    {"directory/ui/BrowserWnd.cpp", "QFile", "a file path"},
+    {"directory/ui/HtmlDialog.cpp", "QUrl", "a web address"},
+    {"reports/ui/PdfViewWnd.cpp", "QFile", "a file path"},
+    {"reports/ui/PrintDlg.cpp", "m_strFilePath", "a file path"},
+};
+
+} // namespace
+
+TEST(ProgramTexts, StringsReachQtThroughTheCodePageSaveFilePathsAndWebAddresses)
+{
+    const std::string call = "QString::fromStdString(";
+    std::vector<const SKept*> used;
+    for (const SProgramSource& source : ProgramSources(qz::SourceDir())) {
+        for (std::size_t at = source.text.find(call); at != std::string::npos; at = source.text.find(call, at + 1)) {
+            const std::size_t start = source.text.rfind('\n', at) + 1;
+            const std::string line = source.text.substr(start, source.text.find('\n', at) - start);
+            const auto row = std::find_if(std::begin(kUtf8Texts), std::end(kUtf8Texts), [&](const SKept& kept) {
+                return source.path == kept.path && line.find(kept.text) != std::string::npos;
+            });
+            if (row != std::end(kUtf8Texts)) {
+                used.push_back(row);
+                continue;
+            }
+            const int number = int(std::count(source.text.begin(), source.text.begin() + long(at), '\n')) + 1;
+            ADD_FAILURE() << source.path << ":" << number << " reads program text as UTF-8 (" << line
+                          << "): a name or a text with a byte of the code page shows as a replacement "
+                             "character; use ToQString";
+        }
+    }
+    for (const SKept& row : kUtf8Texts)
+        EXPECT_NE(std::find(used.begin(), used.end(), &row), used.end())
+            << row.path << " \"" << row.text << "\" is no longer there: drop its row";
+}

@@ -7,6 +7,7 @@
 #include "IApplication.h"
 #include "NotifyCodes.h"
 #include "Path.h"
+#include "QtText.h"
 #include "ServerBase.h"
 #include "ShellGlobals.h"
 
@@ -86,5 +87,5 @@ void CNoChartsWnd::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.drawText(QRect(kMessageMarginPx, kMessageMarginPx, std::max(0, width() - 2 * kMessageMarginPx),
                            std::max(0, m_buttonOffset.y() - 2 * kMessageMarginPx)),
-                     Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, QString::fromStdString(m_strNotInstalled));
+                     Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, ToQString(m_strNotInstalled));
 }

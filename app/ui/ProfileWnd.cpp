@@ -8,6 +8,7 @@
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "ProfileImage.h"
+#include "QtText.h"
 #include "ScreenTip.h"
 #include "TipElement.h"
 
@@ -103,7 +104,7 @@ void CProfileWnd::mouseMoveEvent(QMouseEvent* event)
         index = hits->GetPixel(at.x(), at.y());
     if (index >= 0 && tips && index < tips->GetSize())
         ShowScreenTip(this, mapToGlobal(QPoint(at.x() + 5, at.y() - 20)),
-                      QString::fromStdString(static_cast<const CTipElement*>(tips->GetAt(index))->GetText()));
+                      ToQString(static_cast<const CTipElement*>(tips->GetAt(index))->GetText()));
     else
         QToolTip::hideText();
     QWidget::mouseMoveEvent(event);

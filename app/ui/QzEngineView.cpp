@@ -122,11 +122,12 @@ void CQzEngineView::OnInitialUpdate()
     m_pPlanning = std::make_unique<CPlanningCommands>(m_pRoute, theAllPrefs, this);
     m_pPlanning->SetWindsSource([] { return g_pWinds; });
     m_pWaypointCommands = std::make_unique<CWaypointCommands>(
-        m_pRoute, theAllPrefs, ShellGlobals().dataRoot,
+        m_pRoute, theAllPrefs, GetUserFilesFolder(ShellGlobals().dataRoot),
         [] { return ShellGlobals().gps ? ShellGlobals().gps->GetPosition() : CChartPoint(); }, this);
     m_pWaypointCommands->SetDiversion([this](const CChartPoint& position, const CWaypoint& airport) {
         if (m_pRoute && g_pUserWaypoints)
-            CTripEdits(*m_pRoute).MakeEmergencyTrip(position, &airport, *g_pUserWaypoints, ShellGlobals().dataRoot,
+            CTripEdits(*m_pRoute).MakeEmergencyTrip(position, &airport, *g_pUserWaypoints,
+                                                   GetUserFilesFolder(ShellGlobals().dataRoot),
                                                    std::time(nullptr));
     });
     m_pWaypointCommands->SetDeviceActive([] { return ShellGlobals().gps && ShellGlobals().gps->IsDeviceActive(); });

@@ -200,7 +200,7 @@ void CTabApproachLeftPane::Find()
     if (!found && airports) {
         // Too short for an identifier: the airports whose name holds it
         // ("BO" finds Boeing Field).
-        found.reset(airports->FindAllByName(QString::fromStdString(text).toUpper().toStdString()));
+        found.reset(airports->FindAllByName(FromQString(ToQString(text).toUpper())));
     }
     bool selected = false;
     if (!found) {

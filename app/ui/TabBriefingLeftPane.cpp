@@ -6,6 +6,7 @@
 #include "DuatsShellContext.h"
 #include "IApplication.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "RootTime.h"
 #include "ShellGlobals.h"
 #include "TreeWeatherObject.h"
@@ -170,7 +171,7 @@ void CTabBriefingLeftPane::FillTextList()
     std::sort(names.begin(), names.end(), std::greater<>());
     m_briefingNames = std::move(names);
     for (const std::string& name : m_briefingNames)
-        m_pList->addItem(QString::fromStdString(LongDateOfStamp(name)));
+        m_pList->addItem(ToQString(LongDateOfStamp(name)));
     if (m_pList->count() > 0)
         m_pList->setCurrentRow(0);
 }
@@ -190,13 +191,13 @@ void CTabBriefingLeftPane::FillChartTree()
     });
     std::sort(downloads.begin(), downloads.end(), std::greater<>());
     for (const std::string& download : downloads) {
-        auto* root = new QTreeWidgetItem(m_pTree, {QString::fromStdString(LongDateOfStamp(download))});
+        auto* root = new QTreeWidgetItem(m_pTree, {ToQString(LongDateOfStamp(download))});
         ForEachItem(CDirInfo(chartsFolder, "*.*", download), [&](const std::string& name, const std::string& folder) {
             if (name.empty() || IsLoopFrame(name))
                 return;
             auto& chart = m_treeObjects.emplace_back(std::make_unique<CTreeWeatherObject>(folder + name));
             const std::string code = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
-            auto* item = new QTreeWidgetItem(root, {QString::fromStdString(titles.TitleOf(code))});
+            auto* item = new QTreeWidgetItem(root, {ToQString(titles.TitleOf(code))});
             item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(chart.get())));
         });
     }

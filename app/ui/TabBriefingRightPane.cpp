@@ -7,6 +7,7 @@
 #include "IApplication.h"
 #include "NotifyCodes.h"
 #include "PlateButtons.h"
+#include "QtText.h"
 #include "ShellGlobals.h"
 #include "ToolBarWnd.h"
 #include "TreeWeatherObject.h"
@@ -89,9 +90,9 @@ void CTabBriefingRightPane::ShowText(const std::string& text)
     if (grows) {
         QTextCursor end(m_pEdit->document());
         end.movePosition(QTextCursor::End);
-        end.insertText(QString::fromStdString(text.substr(m_shownText.size())));
+        end.insertText(ToQString(text.substr(m_shownText.size())));
     } else if (text != m_shownText || m_pEdit->document()->revision() != m_nShownRevision) {
-        m_pEdit->setPlainText(QString::fromStdString(text));
+        m_pEdit->setPlainText(ToQString(text));
     }
     m_shownText = text;
     m_nShownRevision = m_pEdit->document()->revision();

@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "IconList.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "QuickSceneRelease.h"
 #include "ServerBase.h"
 #include "ToolBarWnd.h"
@@ -42,7 +43,7 @@ std::string RefusalOf(const std::string& address)
 QString RefusalPage(const std::string& reason)
 {
     return QStringLiteral("<html><head><title>Page not shown</title></head><body><p>%1</p></body></html>")
-        .arg(QString::fromStdString(reason).toHtmlEscaped());
+        .arg(ToQString(reason).toHtmlEscaped());
 }
 
 } // namespace

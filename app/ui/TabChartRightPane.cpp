@@ -12,6 +12,7 @@
 #include "NotifyCodes.h"
 #include "PrefsCommands.h"
 #include "PrefsDlg.h"
+#include "QtText.h"
 #include "ServerBase.h"
 #include "TabChartBottonPane.h"
 #include "ShellGlobals.h"
@@ -175,7 +176,7 @@ void CTabChartRightPane::CreateMapChoices()
     m_pChartType = new QComboBox(this);
     m_pChartType->setObjectName(QString::number(kChartTypeChoiceId));
     for (const std::string& name : MapBackgroundNames(ShellGlobals().portable))
-        m_pChartType->addItem(QString::fromStdString(name));
+        m_pChartType->addItem(ToQString(name));
     m_pLevel = new QComboBox(this);
     m_pLevel->setObjectName(QString::number(kLevelChoiceId));
     const CDisplayMapPrefs* display = m_pMapPane->GetMapWnd()->GetDisplayPrefs();
@@ -194,7 +195,7 @@ void CTabChartRightPane::ShowMapChoices()
     m_pLevel->setCurrentIndex(level - 1);
     int background = 0;
     m_pInnerSplit->NotifyPanes(kQueryBackground, &background);
-    m_pChartType->setCurrentIndex(m_pChartType->findText(QString::fromStdString(MapBackgroundName(background))));
+    m_pChartType->setCurrentIndex(m_pChartType->findText(ToQString(MapBackgroundName(background))));
 }
 
 void CTabChartRightPane::OnLevelChosen(int index)
@@ -306,7 +307,7 @@ std::string CTabChartRightPane::TfrFailedText()
 
 void CTabChartRightPane::ShowStatus()
 {
-    const QString text = QString::fromStdString(m_strWindsText + "\n" + m_strTFRText);
+    const QString text = ToQString(m_strWindsText + "\n" + m_strTFRText);
     QFont font = m_pStatus->font();
     // Inside the label's margins of 3 px left and 1 px at the top.
     const QSize room(kStatusWidth - 3, kStatusHeight - 1);

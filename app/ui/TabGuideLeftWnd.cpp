@@ -3,6 +3,7 @@
 #include "AFDBookList.h"
 #include "ChartGlobals.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "QzApp.h"
 #include "SplitWnd.h"
 #include "WinApp.h"
@@ -39,7 +40,7 @@ std::string Upper(std::string text)
 
 QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const std::string& text)
 {
-    return new QTreeWidgetItem(parent, QStringList(QString::fromStdString(text)));
+    return new QTreeWidgetItem(parent, QStringList(ToQString(text)));
 }
 
 } // namespace
@@ -102,7 +103,7 @@ void CTabGuideLeftWnd::BuildTrees()
         m_pDirectoryTree->clear();
         for (int s = 0; s < states->GetSize(); ++s) {
             const CZuriraZaruvData& state = *states->At(s);
-            auto* root = new QTreeWidgetItem(m_pDirectoryTree, QStringList(QString::fromStdString(state.GetName())));
+            auto* root = new QTreeWidgetItem(m_pDirectoryTree, QStringList(ToQString(state.GetName())));
             const CFGAirportList& airports = state.GetAirportList();
             for (int a = 0; a < airports.GetSize(); ++a)
                 AddItem(root, TreeText(*airports.At(a)))
@@ -113,7 +114,7 @@ void CTabGuideLeftWnd::BuildTrees()
         m_pAfdTree->clear();
         for (int b = 0; b < books->GetSize(); ++b) {
             const CAFDBook& book = books->GetBook(b);
-            auto* root = new QTreeWidgetItem(m_pAfdTree, QStringList(QString::fromStdString(book.GetName())));
+            auto* root = new QTreeWidgetItem(m_pAfdTree, QStringList(ToQString(book.GetName())));
             for (int e = 0; e < book.GetAirportCount(); ++e)
                 AddItem(root, book.GetAirportName(e) + " (" + book.GetAirportIdent(e) + ")")
                     ->setData(0, kItemRole, AfdEntryValue(b, e));
@@ -145,7 +146,7 @@ void CTabGuideLeftWnd::OnAfdSelection()
 
 void CTabGuideLeftWnd::OnFind()
 {
-    std::string text = Upper(m_pSearch->text().toStdString());
+    std::string text = Upper(FromQString(m_pSearch->text()));
     if (m_pTabs->currentIndex() == kAfdTab) {
         FindInAfdTree(text);
     } else if (CQzApp* app = CQzApp::GetApp()) {
@@ -155,7 +156,7 @@ void CTabGuideLeftWnd::OnFind()
 
 void CTabGuideLeftWnd::FindInAfdTree(const std::string& upperText)
 {
-    const QString wanted = QString::fromStdString(upperText);
+    const QString wanted = ToQString(upperText);
     for (int b = 0; b < m_pAfdTree->topLevelItemCount(); ++b) {
         QTreeWidgetItem* book = m_pAfdTree->topLevelItem(b);
         for (int e = 0; e < book->childCount(); ++e) {

@@ -8,6 +8,7 @@
 #include "MapRasterWnd.h"
 #include "NoChartsWnd.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "RasterList.h"
 #include "ShellGlobals.h"
 #include "ToolBarWnd.h"
@@ -64,7 +65,7 @@ CTabRasterChartRightPane::CTabRasterChartRightPane(UINT templateId, QWidget* par
     m_pKindChoice->setObjectName(QString::number(kKindChoiceId));
     for (int kind = CRasterList::kSectional; kind <= CRasterList::kTerminalArea; ++kind)
         if (charts && charts->HasChartsOfKind(CRasterList::KindWord(kind)))
-            m_pKindChoice->addItem(QString::fromStdString(CRasterList::KindName(kind)), kind);
+            m_pKindChoice->addItem(ToQString(CRasterList::KindName(kind)), kind);
     m_pPlaceholder = new CNoChartsWnd(this);
     m_pPlaceholder->SetProgramContent("NoRasters.jpg", 520, "forward.php?id=160",
                                       "No raster charts are installed. Upgrade shows the data updates that add them.");

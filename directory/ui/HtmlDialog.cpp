@@ -1,5 +1,7 @@
 #include "HtmlDialog.h"
 
+#include "QtText.h"
+
 #include <QWebEnginePage>
 
 #include <QPushButton>
@@ -10,7 +12,7 @@ namespace DirectoryPages {
 CHTMLDialog::CHTMLDialog(const std::string& title, int width, int height, QWidget* parent)
     : QDialog(parent), m_pBrowser(new QWebEngineView(this)), m_pClose(new QPushButton(QStringLiteral("Close"), this))
 {
-    setWindowTitle(QString::fromStdString(title));
+    setWindowTitle(ToQString(title));
     resize(width, height);
     m_pBrowser->setPage(new QWebEnginePage(m_pBrowser));
     connect(m_pClose, &QPushButton::clicked, this, &QDialog::reject);

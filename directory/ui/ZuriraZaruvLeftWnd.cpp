@@ -2,6 +2,7 @@
 
 #include "IApplication.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "SplitWnd.h"
 #include "ZuriraZaruvStateList.h"
 
@@ -49,10 +50,10 @@ void CZuriraZaruvLeftWnd::FillTree()
     m_pTree->clear();
     for (int r = 0; r < g_pZuriraZaruvData->GetSize(); ++r) {
         const CZuriraZaruvData& region = *g_pZuriraZaruvData->At(r);
-        auto* root = new QTreeWidgetItem(m_pTree, QStringList(QString::fromStdString(region.GetName())));
+        auto* root = new QTreeWidgetItem(m_pTree, QStringList(ToQString(region.GetName())));
         const CFGAirportList& airports = region.GetAirportList();
         for (int a = 0; a < airports.GetSize(); ++a) {
-            auto* item = new QTreeWidgetItem(root, QStringList(QString::fromStdString(TreeText(*airports.At(a)))));
+            auto* item = new QTreeWidgetItem(root, QStringList(ToQString(TreeText(*airports.At(a)))));
             item->setData(0, kAirportRole, QVariant::fromValue(static_cast<void*>(airports.At(a))));
         }
     }
@@ -63,7 +64,7 @@ QTreeWidgetItem* CZuriraZaruvLeftWnd::FindTreeItem(const QTreeWidget& tree, QTre
 {
     if (!start)
         start = tree.topLevelItem(0);
-    const QString wanted = QString::fromStdString(text);
+    const QString wanted = ToQString(text);
     for (QTreeWidgetItem* item = start; item;) {
         if (item->text(0) == wanted)
             return item;
@@ -97,7 +98,7 @@ void CZuriraZaruvLeftWnd::OnTreeSelChanged()
 
 void CZuriraZaruvLeftWnd::OnFind()
 {
-    std::string text = m_pSearch->text().toStdString();
+    std::string text = FromQString(m_pSearch->text());
     if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_DIRECTORY_SEARCH, text.data());
 }

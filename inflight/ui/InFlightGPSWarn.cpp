@@ -7,6 +7,7 @@
 #include "InflightPrefs.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -94,7 +95,7 @@ void CInFlightGPSWarn::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), look.coloured ? Colour(look.background) : palette().window().color());
     painter.setPen(Qt::black);
     painter.drawRect(frame);
-    const QString text = QString::fromStdString(look.line2.empty() ? look.line1 : look.line1 + "\n" + look.line2);
+    const QString text = ToQString(look.line2.empty() ? look.line1 : look.line1 + "\n" + look.line2);
     painter.setFont(FittingFont(text, frame.adjusted(1, 1, 0, 0).size()));
     painter.setPen(look.coloured ? Colour(look.text) : QColor(Qt::black));
     painter.drawText(rect(), Qt::AlignCenter, text);

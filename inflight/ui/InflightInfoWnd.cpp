@@ -17,6 +17,7 @@
 #include "NavListGlobals.h"
 #include "Plate.h"
 #include "Plates.h"
+#include "QtText.h"
 #include "TAF.h"
 #include "VORList.h"
 #include "Waypoint.h"
@@ -144,7 +145,7 @@ void CInflightInfoWnd::ResetTabs(const std::vector<std::string>& labels)
         while (m_pTabs->count() > 0)
             m_pTabs->removeTab(0);
         for (const std::string& label : labels)
-            m_pTabs->addTab(QString::fromStdString(label));
+            m_pTabs->addTab(ToQString(label));
     }
     DrawTabPage();
 }

@@ -10,6 +10,7 @@
 #include "InflightPrefs.h"
 #include "MapWnd.h"
 #include "PageVectorWnd.h"
+#include "QtText.h"
 #include "TileBlocks.h"
 #include "TileDialogFactory.h"
 #include "TileTypes.h"
@@ -197,7 +198,7 @@ void CTilePageWnd::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRect(0, -2, width(), 14), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::fromStdString(tiletype::Caption(m_type)));
+                     ToQString(tiletype::Caption(m_type)));
 }
 
 void CTilePageWnd::resizeEvent(QResizeEvent*)

@@ -3,6 +3,7 @@
 #include "Aircraft.h"
 #include "MomentArm.h"
 #include "MomentArmDlg.h"
+#include "QtText.h"
 
 CAircraftArmDlg::CAircraftArmDlg(CAircraft* workingCopy, QWidget* parent)
     : CObjectListPage(kTemplateId, kListId, workingCopy, parent)
@@ -17,8 +18,8 @@ CCoreList& CAircraftArmDlg::List() const
 QString CAircraftArmDlg::LineText(CObject* object) const
 {
     const auto* station = static_cast<CMomentArm*>(object);
-    return QString::asprintf("%s (%.1f @ %.2f)", station->GetName().c_str(), station->GetDefaultWeight(),
-                             station->GetInches());
+    return ToQString(station->GetName()) +
+           QString::asprintf(" (%.1f @ %.2f)", station->GetDefaultWeight(), station->GetInches());
 }
 
 CObject* CAircraftArmDlg::NewObject() const

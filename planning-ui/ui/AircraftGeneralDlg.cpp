@@ -4,6 +4,7 @@
 #include "ColorCode.h"
 #include "EquipmentCode.h"
 #include "FieldForm.h"
+#include "QtText.h"
 #include "WinApp.h"
 
 #include <QButtonGroup>
@@ -141,7 +142,7 @@ void CAircraftGeneralDlg::InitPage()
         const bool ticked = std::find(colors.begin(), colors.end(), color.code) != colors.end();
         qobject_cast<QCheckBox*>(GetDlgItem(color.id))->setChecked(ticked);
     }
-    m_pColorCode->setText(QString::fromStdString(m_strColor));
+    m_pColorCode->setText(ToQString(m_strColor));
     UpdateEquipmentCode();
 }
 
@@ -155,13 +156,13 @@ void CAircraftGeneralDlg::UpdateEquipmentCode()
         m_pTransponder->button(index)->setEnabled(!forced || index == kTransponderWithAltitude);
     const std::string code = EquipmentCodeFor(navigation, m_pTransponder->checkedId());
     if (!code.empty())
-        m_pEquipmentCode->setText(QString::fromStdString(code));
+        m_pEquipmentCode->setText(ToQString(code));
 }
 
 void CAircraftGeneralDlg::ToggleColorCode(const std::string& code, bool ticked)
 {
     m_strColor = ::ToggleColorCode(m_strColor, code, ticked);
-    m_pColorCode->setText(QString::fromStdString(m_strColor));
+    m_pColorCode->setText(ToQString(m_strColor));
 }
 
 int CAircraftGeneralDlg::SaveToAircraft()

@@ -2,6 +2,7 @@
 
 #include "EntireRouteList.h"
 #include "MarkupText.h"
+#include "QtText.h"
 #include "RouteList.h"
 
 #include <QComboBox>
@@ -90,7 +91,7 @@ void CCompareAltitudeWnd::FillGrid()
     if (m_trip.GetSize() >= 2) {
         m_pLegs->addItem(QStringLiteral("All Legs"));
         for (int i = 0; i < m_trip.GetSize(); ++i)
-            m_pLegs->addItem(QString::fromStdString(static_cast<const CRouteList*>(m_trip.GetAt(i))->GetTitle()));
+            m_pLegs->addItem(ToQString(static_cast<const CRouteList*>(m_trip.GetAt(i))->GetTitle()));
         m_pLegs->setCurrentIndex(remembered >= 0 && remembered < m_pLegs->count() ? remembered : 0);
     }
     m_pLegs->setVisible(m_trip.GetSize() >= 2);
@@ -139,10 +140,10 @@ void CCompareAltitudeWnd::ShowRows()
         const std::string* reasonOf[] = {&values.windNotFlyable, &values.calmNotFlyable};
         for (int column = 1; column <= 4; ++column) {
             const std::string& reason = *reasonOf[(column - 1) / 2];
-            QTableWidgetItem* cell = reason.empty() ? TextCell(QString::fromStdString(*texts[column - 1]), right)
+            QTableWidgetItem* cell = reason.empty() ? TextCell(ToQString(*texts[column - 1]), right)
                                                     : TextCell(QString::fromLatin1(kNotFlyable), Qt::AlignCenter);
             if (!reason.empty())
-                cell->setToolTip(QString::fromStdString(reason));
+                cell->setToolTip(ToQString(reason));
             if (values.current)
                 cell->setBackground(kCurrentShade);
             m_pGrid->setItem(row, column, cell);
@@ -163,7 +164,7 @@ void CCompareAltitudeWnd::ShowRows()
     for (const auto& [reason, altitudes] : reasons)
         notice << QStringLiteral("%1 at %2 ft: %3.")
                       .arg(QString::fromLatin1(kNotFlyable), altitudes.join(QStringLiteral(", ")),
-                           QString::fromStdString(reason));
+                           ToQString(reason));
     m_pNotice->setText(notice.join(QLatin1Char('\n')));
     m_pNotice->setVisible(!notice.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "InfoDlg.h"
 #include "ListCtrlEx.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "Waypoint.h"
 #include "WaypointFacts.h"
 
@@ -66,7 +67,7 @@ CEmergencyLandDlg::CEmergencyLandDlg(CEmergencyAirports::AirportSearch search, c
     const auto widenToFit = [&](int column, std::initializer_list<std::string> texts) {
         int widthPx = m_pList->columnWidth(column);
         for (const std::string& text : texts)
-            widthPx = std::max(widthPx, metrics.horizontalAdvance(QString::fromStdString(text)) + CListCtrlEx::kColumnMargin);
+            widthPx = std::max(widthPx, metrics.horizontalAdvance(ToQString(text)) + CListCtrlEx::kColumnMargin);
         m_pList->setColumnWidth(column, widthPx);
     };
     widenToFit(CEmergencyAirports::RunwayColumn, {RunwayLengthText(99999, " ft"), RunwayLengthText(0)});

@@ -179,7 +179,7 @@ void CFlightPropertiesDlg::OnAircraftChange()
     for (int leg = 0; leg < m_trip.GetSize(); ++leg) {
         const int row = kHeaderRows + 2 * leg;
         m_pGrid->item(row, kFieldColumn[CFlightProperties::kAltitude])
-            ->setText(QString::fromStdString(CFlightProperties::AltitudeText(profile->GetAltitude())));
+            ->setText(ToQString(CFlightProperties::AltitudeText(profile->GetAltitude())));
         m_pGrid->item(row, kFieldColumn[CFlightProperties::kFuel])
             ->setText(QString::asprintf("%.1f", profile->GetFuelOnBoard()));
     }

@@ -8,6 +8,7 @@
 #include "GDImageQt.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
+#include "QtText.h"
 #include "VORList.h"
 #include "WPTList.h"
 #include "Waypoint.h"
@@ -81,9 +82,9 @@ QPoint CInfoCoreDlg::FactsExtent() const
 {
     const CWaypointFacts facts = FactsOf(*m_pWaypoint);
     const QFontMetrics rows(font());
-    int right = 5 + QFontMetrics(TitleFont()).horizontalAdvance(QString::fromStdString(facts.GetTitle()));
+    int right = 5 + QFontMetrics(TitleFont()).horizontalAdvance(ToQString(facts.GetTitle()));
     for (const SWaypointFact& row : facts.GetRows()) {
-        right = std::max(right, kLabelX + rows.horizontalAdvance(QString::fromStdString(row.label)));
+        right = std::max(right, kLabelX + rows.horizontalAdvance(ToQString(row.label)));
         right = std::max(right, kValueX + rows.horizontalAdvance(QString::fromLatin1(row.value)));
     }
     return {right, kFirstRowY + kRowPitch * static_cast<int>(facts.GetRows().size())};
@@ -107,12 +108,12 @@ void CInfoCoreDlg::paintEvent(QPaintEvent*)
     const QFont pageFont = painter.font();
     const QFont titleFont = TitleFont();
     painter.setFont(titleFont);
-    painter.drawText(QPoint(5, top + 5 + QFontMetrics(titleFont).ascent()), QString::fromStdString(facts.GetTitle()));
+    painter.drawText(QPoint(5, top + 5 + QFontMetrics(titleFont).ascent()), ToQString(facts.GetTitle()));
     painter.setFont(pageFont);
     const int ascent = QFontMetrics(pageFont).ascent();
     int y = top + kFirstRowY;
     for (const SWaypointFact& row : facts.GetRows()) {
-        painter.drawText(QPoint(kLabelX, y + ascent), QString::fromStdString(row.label));
+        painter.drawText(QPoint(kLabelX, y + ascent), ToQString(row.label));
         painter.drawText(QPoint(kValueX, y + ascent), QString::fromLatin1(row.value));
         y += kRowPitch;
     }

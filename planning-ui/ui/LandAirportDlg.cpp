@@ -7,6 +7,7 @@
 #include "InfoDlg.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "Waypoint.h"
 #include "WaypointFacts.h"
 
@@ -109,8 +110,8 @@ void CLandAirportDlg::OnInitDialog()
     m_pGrid->setRowCount(m_airports.GetSize());
     for (int row = 0; row < m_airports.GetSize(); ++row) {
         auto* airport = static_cast<CWaypoint*>(m_airports.GetAt(row));
-        m_pGrid->setItem(row, IdentColumn, Cell(QString::fromStdString(airport->GetIdent()), Qt::AlignRight, airport));
-        m_pGrid->setItem(row, NameColumn, Cell(QString::fromStdString(airport->GetName()), Qt::AlignLeft, airport));
+        m_pGrid->setItem(row, IdentColumn, Cell(ToQString(airport->GetIdent()), Qt::AlignRight, airport));
+        m_pGrid->setItem(row, NameColumn, Cell(ToQString(airport->GetName()), Qt::AlignLeft, airport));
         m_pGrid->setItem(row, DistanceColumn,
                          Cell(TextFrom(m_center, *airport, CEmergencyAirports::DistanceColumn), Qt::AlignRight,
                               airport, CEmergencyAirports::DistanceNm(m_center, *airport)));
@@ -120,7 +121,7 @@ void CLandAirportDlg::OnInitDialog()
         // Sorted by the number, so that 900 comes before 10000 and an unknown
         // length first.
         m_pGrid->setItem(row, RunwayColumn,
-                         Cell(QString::fromStdString(RunwayLengthText(airport->GetLongestRunway())), Qt::AlignRight,
+                         Cell(ToQString(RunwayLengthText(airport->GetLongestRunway())), Qt::AlignRight,
                               airport, airport->GetLongestRunway()));
     }
     m_pGrid->setSortingEnabled(true);

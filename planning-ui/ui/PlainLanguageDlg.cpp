@@ -3,6 +3,7 @@
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "PlainLanguagePrefs.h"
+#include "QtText.h"
 #include "TripPlanner.h"
 #include "WinApp.h"
 
@@ -22,14 +23,14 @@ CPlainLanguageDlg::CPlainLanguageDlg(CEntireRouteList& trip, CPlainLanguagePrefs
 
 void CPlainLanguageDlg::OnInitDialog()
 {
-    m_pRoute->setText(m_pPrefs ? QString::fromStdString(m_pPrefs->GetText()) : QString());
+    m_pRoute->setText(m_pPrefs ? ToQString(m_pPrefs->GetText()) : QString());
 }
 
 void CPlainLanguageDlg::OnOK()
 {
     // Without the airways a typed route would lose its airway legs.
     if (theAirwayList.load()) {
-        const std::string text = m_pRoute->text().toStdString();
+        const std::string text = FromQString(m_pRoute->text());
         if (m_pPrefs)
             m_pPrefs->SetText(text);
         if (!CTripPlanner::HasRouteWords(text)) {

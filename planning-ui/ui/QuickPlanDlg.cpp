@@ -3,6 +3,7 @@
 #include "EntireRouteList.h"
 #include "FlightPropertiesDlg.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
 #include "ShortenedLabel.h"
@@ -140,8 +141,8 @@ void CQuickPlanDlg::ShowEndpoint(const SEndpoint& endpoint)
 {
     if (!endpoint.point)
         return;
-    endpoint.edit->setText(QString::fromStdString(endpoint.point->GetIdent()));
-    endpoint.name->SetWholeText(QString::fromStdString(endpoint.point->GetName()));
+    endpoint.edit->setText(ToQString(endpoint.point->GetIdent()));
+    endpoint.name->SetWholeText(ToQString(endpoint.point->GetName()));
 }
 
 void CQuickPlanDlg::UpdateControls()

@@ -173,7 +173,7 @@ void CRouteListShowDlg::FillLog()
     }
     QStringList notices;
     for (const std::string& notice : table.GetNotices())
-        notices << QString::fromStdString(notice);
+        notices << ToQString(notice);
     m_pNotice->setText(notices.join(QLatin1Char('\n')));
     m_pNotice->setVisible(!notices.isEmpty());
     LayoutControls();
@@ -186,7 +186,7 @@ void CRouteListShowDlg::ShowWindsOfRow(int row)
     const CWaypoint* point = m_trip.GetWaypointAt(CNavLogTable::PointOfRow(row));
     const CWinds* station = m_pWindList && point ? m_pWindList->FindNearestWinds(point->GetPosition()) : nullptr;
     if (station)
-        m_pLocation->SetWholeText(QStringLiteral("Winds Aloft Location: ") + QString::fromStdString(station->GetStation()));
+        m_pLocation->SetWholeText(QStringLiteral("Winds Aloft Location: ") + ToQString(station->GetStation()));
     for (size_t i = 0; i < std::size(kWindLevels); ++i) {
         int direction = 0;
         int speed = 0;

@@ -4,6 +4,7 @@
 #include "CoreList.h"
 #include "EntireRouteList.h"
 #include "NavListGlobals.h"
+#include "QtText.h"
 #include "RouteList.h"
 #include "WaypointDialogs.h"
 #include "WaypointFinder.h"
@@ -170,8 +171,8 @@ void CRouteWizardFuelStopDlg::Refresh()
         m_pGrid->setRowCount(stops);
         for (int row = 0; row < stops; ++row) {
             const CWaypoint& stop = m_plan.GetStop(row);
-            m_pGrid->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(stop.GetIdent())));
-            m_pGrid->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(stop.GetName())));
+            m_pGrid->setItem(row, 0, new QTableWidgetItem(ToQString(stop.GetIdent())));
+            m_pGrid->setItem(row, 1, new QTableWidgetItem(ToQString(stop.GetName())));
         }
         // No identifier or name is cut: a column grows to its longest text.
         int columnsPx = 0;

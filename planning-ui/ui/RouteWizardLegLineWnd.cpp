@@ -1,5 +1,6 @@
 #include "RouteWizardLegLineWnd.h"
 
+#include "QtText.h"
 #include "RouteList.h"
 #include "SidStarList.h"
 #include "Waypoint.h"
@@ -21,7 +22,7 @@ void FillProcedures(QComboBox* box, const std::atomic<CSidStarList*>& procedures
     const CSidStarList* list = procedures.load();
     if (list && airport) {
         for (const std::string& name : list->GetProcedureNames(airport->GetIdent()))
-            box->addItem(QString::fromStdString(name));
+            box->addItem(ToQString(name));
     }
     box->setCurrentIndex(0);
 }
@@ -44,7 +45,7 @@ CRouteWizardLegLineWnd::CRouteWizardLegLineWnd(CRouteList& leg, QWidget* parent)
     lineFont.setWeight(QFont::Normal);
     setFont(lineFont);
 
-    auto* title = new QLabel(QString::fromStdString(leg.GetTitle()), this);
+    auto* title = new QLabel(ToQString(leg.GetTitle()), this);
     SetControlId(title, kTitleId);
     SetControlId(m_pRouter, kRouterId);
     SetControlId(m_pAltitude, kAltitudeId);

@@ -151,7 +151,7 @@ void CRouteWizardPlanWnd::OnTyped(SEndpoint& endpoint)
         const QSignalBlocker quiet(m_pCandidates);
         m_pCandidates->clear();
         for (const auto& candidate : endpoint.candidates)
-            m_pCandidates->addItem(QString::fromStdString(candidate->GetIdent() + " (" + candidate->GetName() + ")"));
+            m_pCandidates->addItem(ToQString(candidate->GetIdent() + " (" + candidate->GetName() + ")"));
     }
     if (!endpoint.candidates.empty()) {
         m_pCandidates->move(endpoint.edit->x() + 10, endpoint.edit->geometry().bottom() + 3);
@@ -174,8 +174,8 @@ void CRouteWizardPlanWnd::UpdateEndpoints()
 {
     for (SEndpoint* endpoint : {&m_departure, &m_destination}) {
         if (endpoint->point) {
-            endpoint->edit->setText(QString::fromStdString(endpoint->point->GetIdent()));
-            endpoint->name->setText(QString::fromStdString(endpoint->point->GetName()));
+            endpoint->edit->setText(ToQString(endpoint->point->GetIdent()));
+            endpoint->name->setText(ToQString(endpoint->point->GetName()));
             // What typing the identifier would list, kept for the next check.
             FindCandidates(*endpoint);
         } else {

@@ -3,6 +3,7 @@
 #include "BestWindRouter.h"
 #include "EntireRouteList.h"
 #include "NavLogTable.h"
+#include "QtText.h"
 #include "RouteList.h"
 #include "TripPlanner.h"
 #include "WaypointDialogs.h"
@@ -109,7 +110,7 @@ void CRouterWindsDlg::FillGrid()
         const QString time = leg->IsFlyable() ? Formatted("%d:%02d", seconds / 3600, seconds % 3600 / 60)
                                               : QString::fromLatin1(CNavLogTable::kNoFigure);
         const QString cells[] = {Formatted("%d", leg->GetAltitude()), QString(),
-                                 QString::fromStdString(leg->FormatRouteString()),
+                                 ToQString(leg->FormatRouteString()),
                                  Formatted("%.1f", leg->GetTotalDistance()), time};
         for (int column = 0; column < m_pGrid->columnCount(); ++column)
             m_pGrid->setItem(row, column, new QTableWidgetItem(cells[column]));

@@ -3,6 +3,7 @@
 #include "AppNotify.h"
 #include "EntireRouteList.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "RouteList.h"
 #include "SidStarList.h"
 
@@ -45,7 +46,7 @@ void CSelectStarDlg::OnInitDialog()
     {
         const QSignalBlocker quiet(m_pLegs);
         for (int i = 0; i < m_trip.GetSize(); ++i)
-            m_pLegs->addItem(QString::fromStdString(m_trip.GetLegAt(i)->GetListTitle()));
+            m_pLegs->addItem(ToQString(m_trip.GetLegAt(i)->GetListTitle()));
         m_pLegs->setCurrentIndex(0);
     }
     m_pLegs->setVisible(m_trip.GetSize() > 1);
@@ -88,7 +89,7 @@ void CSelectStarDlg::FillProcedureList()
     }
     int currentRow = -1;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        m_pList->addItem(QString::fromStdString(names[i]));
+        m_pList->addItem(ToQString(names[i]));
         // On equal names the last one stands for the leg's procedure.
         if (names[i] == current)
             currentRow = static_cast<int>(i);

@@ -156,7 +156,7 @@ void CWeightBalanceDlg::Recalculate()
     SetCell(count + 2, 2, QString::asprintf("%.2f", sums.CenterOfGravityIn()));
     QStringList limits;
     for (const std::string& line : DescribeLoadingOutOfLimits(m_pAircraft->GetEnvelope(), sums))
-        limits << QString::fromStdString(line);
+        limits << ToQString(line);
     m_pLimits->setText(limits.join(QLatin1Char('\n')));
     // The dialog grows to the lines the limits take: a word-wrapped text
     // does not raise a window's least height, and squeezed in it would lie

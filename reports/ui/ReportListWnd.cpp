@@ -8,6 +8,7 @@
 #include "MasterWindList.h"
 #include "NotifyCodes.h"
 #include "Pilot.h"
+#include "QtText.h"
 #include "QzEngineApp.h"
 #include "ReportFiles.h"
 #include "ReportList.h"
@@ -203,7 +204,7 @@ void CReportListWnd::RefreshList()
     const QSignalBlocker quiet(m_pList);
     m_pList->clear();
     for (const std::string& name : m_fileNames)
-        m_pList->addItem(QString::fromStdString(CReportList::EntryText(name)));
+        m_pList->addItem(ToQString(CReportList::EntryText(name)));
     UpdateButtons();
 }
 

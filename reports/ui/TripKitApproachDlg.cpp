@@ -4,6 +4,7 @@
 #include "AirportLookup.h"
 #include "CoreList.h"
 #include "NavListGlobals.h"
+#include "QtText.h"
 #include "SelectWaypointDlg.h"
 #include "Waypoint.h"
 #include "WinApp.h"
@@ -17,7 +18,7 @@ namespace {
 
 QString AirportText(const CWaypoint& airport)
 {
-    return QString::fromStdString(airport.GetName() + " (" + airport.GetIdent() + ")");
+    return ToQString(airport.GetName() + " (" + airport.GetIdent() + ")");
 }
 
 } // namespace

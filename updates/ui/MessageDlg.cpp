@@ -1,5 +1,7 @@
 #include "MessageDlg.h"
 
+#include "QtText.h"
+
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,8 +53,8 @@ CMessageDlg::CMessageDlg(QWidget* parent)
 
 void CMessageDlg::OnInitDialog()
 {
-    setWindowTitle(QString::fromStdString(m_strTitle));
-    m_pText->setPlainText(QString::fromStdString(m_strText));
+    setWindowTitle(ToQString(m_strTitle));
+    m_pText->setPlainText(ToQString(m_strText));
     if (m_nCloseMode == 0)
         m_pClose->setText("Continue");
     if (m_nYesNoMode == 1) {

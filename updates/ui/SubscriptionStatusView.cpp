@@ -1,6 +1,7 @@
 #include "SubscriptionStatusView.h"
 
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "RootTime.h"
 #include "SubscriptionMngr.h"
 #include "UpdaterFormat.h"
@@ -85,14 +86,14 @@ void CSubscriptionStatusView::paintEvent(QPaintEvent*)
     const CDownloadProgress::SSlot& first = m_progress.GetSlot(0);
     const CDownloadProgress::SSlot& second = m_progress.GetSlot(1);
     const auto label = [](const std::string& name, bool shown) {
-        return QString::fromStdString(shown && !name.empty() ? name : "File Progress");
+        return ToQString(shown && !name.empty() ? name : "File Progress");
     };
     painter.drawText(5, h / 2 + ascent, label(first.name, active > 0));
     painter.drawText(w / 2 + 5, h / 2 + ascent, label(second.name, active > 1));
     painter.drawText(5, 10 + ascent, "Overall Progress");
     const auto right = [&](int x0, int y0, int x1, int y1, const std::string& text) {
         painter.drawText(QRect(QPoint(x0, y0), QPoint(x1, y1)), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::fromStdString(text));
+                         ToQString(text));
     };
     if (m_progress.GetTotalTens() > 0 && active > 0) {
         right(w - 110, h / 2 - 17, w - 10, h / 2, FormatPercent(m_progress.GetDoneTens(), m_progress.GetTotalTens()));

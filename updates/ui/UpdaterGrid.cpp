@@ -1,5 +1,7 @@
 #include "UpdaterGrid.h"
 
+#include "QtText.h"
+
 #include <QFont>
 #include <QHeaderView>
 
@@ -70,7 +72,7 @@ QTableWidgetItem* CUpdaterGrid::CellAt(int row, int column)
 
 void CUpdaterGrid::SetText(int row, int column, const std::string& text)
 {
-    CellAt(row, column)->setText(QString::fromStdString(text));
+    CellAt(row, column)->setText(ToQString(text));
 }
 
 int CUpdaterGrid::GetSelectedRow() const

@@ -1,5 +1,6 @@
 #include "WebSiteTree.h"
 
+#include "QtText.h"
 #include "UserInfo.h"
 #include "WebSite.h"
 
@@ -17,7 +18,7 @@ CWebSiteTree::CWebSiteTree(const std::string& servicesFolder, std::string server
     setRootIsDecorated(true);
     m_pSitesRoot = new QTreeWidgetItem(this, QStringList{"Web Sites"});
     for (int i = 0; i < m_sites.GetSize(); ++i) {
-        auto* item = new QTreeWidgetItem(m_pSitesRoot, QStringList{QString::fromStdString(m_sites.GetSite(i)->GetName())});
+        auto* item = new QTreeWidgetItem(m_pSitesRoot, QStringList{ToQString(m_sites.GetSite(i)->GetName())});
         Attach(item, m_sites.GetSite(i));
     }
     m_pInfoRoot = new QTreeWidgetItem(this, QStringList{"Quazel Info"});
@@ -58,7 +59,7 @@ void CWebSiteTree::ShowInfoFor(int kind, const std::string& ident, const std::st
     const std::string caption = name + " (" + ident + ")";
     auto* site = new CWebSite(caption, address);
     m_sites.Add(site);
-    auto* item = new QTreeWidgetItem(m_pInfoRoot, QStringList{QString::fromStdString(caption)});
+    auto* item = new QTreeWidgetItem(m_pInfoRoot, QStringList{ToQString(caption)});
     m_pInfoRoot->setExpanded(true);
     // Selected before it carries its entry, so the selection shows nothing
     // and the page below is shown once.

@@ -2,6 +2,7 @@
 // edit is left, and "Plan It" replaces the trip with one leg between them.
 
 #include "CutTexts.h"
+#include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "QuickPlanDlg.h"
@@ -9,6 +10,8 @@
 #include "ShortenedLabel.h"
 #include "TripDialogFixture.h"
 #include "TripPlanner.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
 #include "WashingtonLists.h"
 
 #include <QApplication>
@@ -127,6 +130,26 @@ TEST_F(QuickPlanDlgTest, ReplacingATripAsksFirstAndMissingPointsAreRefused)
     pane->OnAppNotify(NOTIFY_ROUTE_REDRAW, nullptr);
     EXPECT_EQ(pane->GetDeparture(), nullptr);
     EXPECT_EQ(Shown(CQuickPlanDlg::kDepartureNameId), "");
+}
+
+// The files keep names in the code page: a name the pilot gave a user
+// waypoint shows as spelt, not as a replacement character.
+TEST_F(QuickPlanDlgTest, ANameWithACharacterOutsideAsciiShowsAsSpelt)
+{
+    CUserWaypointList points(FolderAt(""));
+    auto* point = new CUserWaypoint;
+    point->SetIdent("CAFE1");
+    point->SetName("Caf\xE9 Ridge");
+    point->SetPosition(CChartPoint(47.87, -121.42));
+    points.Add(point);
+    g_pUserWaypoints = &points;
+    Enter(CQuickPlanDlg::kDepartureId, "CAFE1");
+    g_pUserWaypoints = nullptr;
+    ASSERT_NE(pane->GetDeparture(), nullptr);
+    EXPECT_EQ(dynamic_cast<const CShortenedLabel&>(*Control<QLabel>(pane.get(), CQuickPlanDlg::kDepartureNameId))
+                  .GetWholeText(),
+              QStringLiteral("Caf\u00E9 Ridge"));
+    points.DeleteAll();
 }
 
 } // namespace
