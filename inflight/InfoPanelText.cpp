@@ -10,12 +10,18 @@
 #include "XMCityForecast.h"
 #include "XMIndividualCity.h"
 
+#include <algorithm>
+
 namespace infopanel {
 
 namespace {
 
 constexpr int kLineX = 28;
 constexpr int kLineStep = 20;
+// Where the facts' values start at the least, and their gap to the widest
+// label.
+constexpr int kValueX = 120;
+constexpr int kValueGap = 12;
 
 std::string Title(const CWaypoint* point, const std::string& fallbackIdent)
 {
@@ -29,7 +35,8 @@ std::string CityTitle(const CWaypoint* point, const std::string& fallbackIdent)
 
 }  // namespace
 
-std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, const SWaypointFactSources& sources)
+std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, const SWaypointFactSources& sources,
+                                      const TextWidth& textWidth)
 {
     const CChartPoint& position = point.GetPosition();
     std::vector<SPanelText> texts{
@@ -39,9 +46,14 @@ std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, 
         return texts;
     int y = 90;
     const auto addFacts = [&](const std::vector<SWaypointFact>& facts) {
+        int valueX = kValueX;
+        if (textWidth) {
+            for (const SWaypointFact& line : facts)
+                valueX = std::max(valueX, kLineX + textWidth(line.label, kLineSize) + kValueGap);
+        }
         for (const SWaypointFact& line : facts) {
             texts.push_back({line.label, kLineX, y, kLineSize});
-            texts.push_back({line.value, 120, y, kLineSize});
+            texts.push_back({line.value, valueX, y, kLineSize});
             y += kLineStep;
         }
     };

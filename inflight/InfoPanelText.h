@@ -8,6 +8,7 @@
 
 #include "WaypointFacts.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,12 @@ constexpr int kLineSize = 14;
 // generalPage: the "General" tab (else "Diagram", whose picture goes below
 // the texts). The airports give the runway of a point read from
 // a route file, the comms its frequencies; a VOR's or NDB's record gives its
-// frequency.
-std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, const SWaypointFactSources& sources);
+// frequency. textWidth gives a text's width in pixels at a size, as the page
+// draws it: the facts' values then start clear of the widest label, else at
+// a column that clears the airports' short frequency labels.
+using TextWidth = std::function<int(const std::string& text, int size)>;
+std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, const SWaypointFactSources& sources,
+                                      const TextWidth& textWidth = {});
 std::vector<SPanelText> MetarTexts(const CMetar& metar);
 // The words of one period, split at every blank; nothing for a period the
 // forecast does not have.

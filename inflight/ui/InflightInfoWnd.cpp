@@ -204,7 +204,10 @@ void CInflightInfoWnd::DrawTabPage()
                                            {.airports = theAirportList.load(),
                                             .comms = theCommList.load(),
                                             .vors = theVORList.load(),
-                                            .ndbs = theNDBList.load()}));
+                                            .ndbs = theNDBList.load()},
+                                           [this](const std::string& text, int size) {
+                                               return m_pCanvas->GetTextExtent(text, size, false).cx;
+                                           }));
         const CAptDiagramList* diagrams = theAptDiagramList.load();
         if (point->GetType() == CWaypoint::kAirport && tab != kGeneralTab && diagrams) {
             try {

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,10 +55,22 @@ CGPSNearestDlg::CGPSNearestDlg(CMovingMapCtrl* gps, const CAptFilterPrefs* filte
     : QWidget(parent), m_pGps(gps), m_pFilter(filter)
 {
     setObjectName(QString::number(kTemplateId));
-    auto* layout = new QVBoxLayout(this);
+    // The boxes scroll where the pane is too low for all three (a 720-pixel
+    // screen, an airport's name on three lines): squeezed to fit, a readout
+    // lost the last line of its text.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
     CGPSInfoStatic::NarrowPageMargins(*layout);
     for (int group = 0; group < kGroupCount; ++group) {
-        auto* box = new QGroupBox(kTitles[group], this);
+        auto* box = new QGroupBox(kTitles[group], content);
         auto* grid = new QGridLayout(box);
         CGPSInfoStatic::NarrowBoxMargins(*grid);
         SGroup& readouts = m_groups[static_cast<std::size_t>(group)];

@@ -41,8 +41,10 @@ void AddSampleLoading(CAircraft& aircraft)
 }
 
 // The normal procedures of a C172S in the order they are flown, each line an
-// item and what it is set to, short enough for a line of the cockpit's page. Samples written here, as the figures are: the
-// pilot works from the aircraft's own handbook and edits these to match it.
+// item and what it is set to; a long one wraps on the cockpit's page, so an
+// item keeps every limit it checks against. Samples written here, as the
+// figures are: the pilot works from the aircraft's own handbook and edits
+// these to match it.
 void AddSampleCheckLists(CAircraft& aircraft)
 {
     struct SList {
@@ -62,7 +64,7 @@ void AddSampleCheckLists(CAircraft& aircraft)
          {"Parking brake - SET", "Doors and windows - CLOSED and LATCHED", "Flight controls - FREE and CORRECT",
           "Flight instruments - CHECK and SET", "Fuel quantity - CHECK", "Mixture - RICH", "Fuel selector - BOTH",
           "Elevator trim - TAKEOFF", "Throttle - 1800 RPM",
-          "Magnetos - CHECK (150 RPM drop max)", "Vacuum gauge - CHECK",
+          "Magnetos - CHECK (drop 150 RPM max, 50 RPM apart max)", "Vacuum gauge - CHECK",
           "Engine instruments and ammeter - CHECK", "Throttle - IDLE CHECK, then 1000 RPM",
           "Radios and transponder - SET", "Autopilot - OFF", "Flaps - 0 to 10 degrees", "Parking brake - RELEASE"}},
         {"Takeoff",
@@ -76,7 +78,7 @@ void AddSampleCheckLists(CAircraft& aircraft)
         {"Before Landing",
          {"Seats, belts, harnesses - SECURE", "Fuel selector - BOTH", "Mixture - RICH", "Landing light - ON",
           "Autopilot - OFF", "Flaps - AS NEEDED",
-          "Approach speed - 65 to 75 KIAS"}},
+          "Approach speed - 65 to 75 KIAS flaps up, 60 to 70 KIAS flaps down"}},
         {"After Landing", {"Flaps - UP", "Transponder - STANDBY", "Landing light - AS NEEDED"}},
         {"Securing",
          {"Parking brake - SET", "Avionics master - OFF", "Electrical equipment - OFF", "Throttle - IDLE",

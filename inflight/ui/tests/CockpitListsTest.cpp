@@ -897,6 +897,43 @@ TEST_F(CockpitListsTest, TheShippedAircraftsCheckListsShowOnThePage)
     EXPECT_GT(list->GetItemCount(), lists) << "the first list opens to its items";
 }
 
+// The sample lists keep the limits a pilot checks against, on the page as
+// written: the run-up gives the magnetos' greatest drop and their greatest
+// difference, the landing both approach speeds. A long item wraps on the
+// page; shortened to one line, these had lost the difference and the speed
+// with flaps down.
+TEST_F(CockpitListsTest, TheShippedCheckListsKeepTheirLimits)
+{
+    ASSERT_EQ(aircraft.ReadFile(std::string(qz::SourceDir()) + "/data/Aircraft/Skyhawk.acft"), 1);
+    const struct {
+        const char* list;
+        const char* item;
+        std::vector<const char*> limits;
+    } cases[] = {
+        {"Run-up", "Magnetos", {"150 RPM", "50 RPM apart"}},
+        {"Before Landing", "Approach speed", {"65 to 75 KIAS flaps up", "60 to 70 KIAS flaps down"}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.list);
+        CCheckListWnd window(nullptr);
+        ASSERT_TRUE(ShowCheckLists(window));
+        CInflightListCtrl* list = window.GetList();
+        int row = 0, top = 0;
+        while (row < list->GetItemCount() && list->GetItem(row)->GetText(0) != expected.list)
+            top += list->GetItem(row++)->m_height;
+        ASSERT_LT(row, list->GetItemCount());
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, top + list->GetItem(row)->m_height / 2));
+        std::string shown;
+        for (int item = row + 1; item < list->GetItemCount() && shown.empty(); ++item) {
+            if (list->GetItem(item)->GetText(0).rfind(expected.item, 0) == 0)
+                shown = list->GetItem(item)->GetText(0);
+        }
+        ASSERT_FALSE(shown.empty()) << expected.item;
+        for (const char* limit : expected.limits)
+            EXPECT_NE(shown.find(limit), std::string::npos) << shown << " lacks " << limit;
+    }
+}
+
 // The aircraft's editor puts its copy back over the profile (its check
 // lists made anew) and tells the route changed: the rows show the new lists,
 // the opened one still open, and no row holds a list that is gone. A page

@@ -86,6 +86,50 @@ TEST(InfoPanel, AVorsGeneralTabGivesItsFrequency)
     EXPECT_EQ(label[1].y, label->y) << "on the label's line";
 }
 
+// The panel as the cockpit draws it for the Seattle VORTAC: each fact's value
+// stands clear of its label, where "Altitude Type" ran into "High" and
+// "Navaid Type" into "VORTAC" at the value column of the airports' short
+// frequency labels.
+TEST(InfoPanel, AVorsFactsStandClearOfTheirLabels)
+{
+    WashingtonLists lists;
+    const std::unique_ptr<CWaypoint> sea(lists.vors.FindExact("SEA"));
+    ASSERT_NE(sea, nullptr);
+    CInflightInfoWnd panel(nullptr);
+    panel.resize(400, 300);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    auto* copy = new CWaypoint;
+    copy->CopyFrom(*sea);
+    panel.OnAppNotify(CInflightInfoWnd::kSelectionCode, Selection(CInflightInfoWnd::kWaypoint, copy));
+    const QImage page = GDImageToQImage(*panel.GetCanvas());
+    const std::vector<SPanelText> texts = infopanel::WaypointTexts(*sea, true, {.vors = &lists.vors});
+    for (const std::string label : {"Altitude Type", "Navaid Type", "Frequency"}) {
+        const auto found = std::find_if(texts.begin(), texts.end(),
+                                        [&](const SPanelText& text) { return text.text == label; });
+        ASSERT_NE(found, texts.end()) << label;
+        // The widest run of blank columns between the line's first and last
+        // inked columns: a word's space is a few pixels, a column's gap more.
+        int first = -1, last = -1, widestGap = 0, gap = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            bool inked = false;
+            for (int y = found->y; y < found->y + 18 && y < page.height() && !inked; ++y)
+                inked = qGray(page.pixel(x, y)) < 128;
+            if (!inked) {
+                ++gap;
+                continue;
+            }
+            if (first >= 0)
+                widestGap = std::max(widestGap, gap);
+            first = first < 0 ? x : first;
+            last = x;
+            gap = 0;
+        }
+        EXPECT_GT(last, first) << label;
+        EXPECT_GE(widestGap, 10) << label << ": its value runs into it";
+    }
+}
+
 // The sample set's diagram of Sea-Tac is a whole page, far larger than the
 // panel: the Diagram tab shows it whole below the position, the airfield's
 // runways as well as the title block at its head.

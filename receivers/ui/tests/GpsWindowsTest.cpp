@@ -263,6 +263,18 @@ bool ShowsWhole(const CGPSInfoStatic& readout, const QWidget& pane)
     return readout.height() >= readout.heightForWidth(readout.width());
 }
 
+// The chart tab's left pane at its first width, the given height, holding
+// the pages' tabs.
+QTabWidget* PaneTabs(QWidget& pane, int height)
+{
+    pane.setFixedSize(155, height);
+    auto* tabs = new QTabWidget(&pane);
+    auto* layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs);
+    return tabs;
+}
+
 // The chart tab's left pane opens 155 pixels wide (its split at 160, less
 // half the bar), on a wide screen as on a low one. Every readout of the GPS
 // and NRST pages shows its longest real text whole there: a position, a
@@ -270,11 +282,7 @@ bool ShowsWhole(const CGPSInfoStatic& readout, const QWidget& pane)
 TEST(GpsPanes, EveryReadoutIsWholeAtThePanesFirstWidth)
 {
     QWidget pane;
-    pane.setFixedSize(155, 560);
-    auto* tabs = new QTabWidget(&pane);
-    auto* layout = new QVBoxLayout(&pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tabs);
+    QTabWidget* tabs = PaneTabs(pane, 560);
     auto* gpsPage = new CGPSInformationDlg(nullptr);
     auto* nearestPage = new CGPSNearestDlg(nullptr, nullptr);
     tabs->addTab(gpsPage, "GPS");
@@ -309,6 +317,38 @@ TEST(GpsPanes, EveryReadoutIsWholeAtThePanesFirstWidth)
                 << readout->objectName().toStdString() << " \"" << readout->GetText().toStdString() << "\" in "
                 << readout->width() << " x " << readout->height() << " at "
                 << readout->mapTo(&pane, QPoint(0, 0)).x() << " in the pane";
+    }
+}
+
+// On a 1280 x 720 screen the pane below the route's fields is some 475
+// pixels high. A nearest airport whose name takes three lines there (Boeing
+// Field) needs more than the page's three boxes leave: the name was squeezed
+// to two lines and a half, its last word cut. Each readout keeps the height
+// its text needs; the page scrolls where the pane is too low for all.
+TEST(GpsPanes, ANameOfThreeLinesIsWholeInALowPane)
+{
+    QWidget pane;
+    QTabWidget* tabs = PaneTabs(pane, 475);
+    auto* nearestPage = new CGPSNearestDlg(nullptr, nullptr);
+    tabs->addTab(nearestPage, "NRST");
+    pane.show();
+    const std::pair<int, const char*> texts[] = {{1358, "SEATTLE-TACOMA INTL"}, {1361, "SEATTLE"},
+                                                 {1362, "WATON"}, {1358, "BOEING FLD/KING COUNTY INTL"}};
+    for (const auto& [id, text] : texts) {
+        nearestPage->findChild<CGPSInfoStatic*>(QString::number(id))->SetText(QString::fromUtf8(text));
+        // The boxes lay out anew in steps, each posted by the one before.
+        for (int step = 0; step < 5; ++step)
+            QCoreApplication::processEvents();
+    }
+    for (const QWidget* child : nearestPage->findChildren<QWidget*>()) {
+        const auto* readout = dynamic_cast<const CGPSInfoStatic*>(child);
+        if (!readout)
+            continue;
+        EXPECT_GE(readout->height(), readout->heightForWidth(readout->width()))
+            << readout->objectName().toStdString() << " \"" << readout->GetText().toStdString() << "\" in "
+            << readout->width() << " x " << readout->height();
+        for (const QString& word : readout->GetText().split(QRegularExpression("\\s|(?<=-)")))
+            EXPECT_LE(readout->TextWidth(word), readout->width()) << word.toStdString();
     }
 }
 
