@@ -180,7 +180,9 @@ void CInflightCommands::StartReceivers()
         NotifyApplication(NOTIFY_GPS_POSITION, nullptr);
         NotifyApplication(NOTIFY_MOVING_MAP_MODE, nullptr);
     }
-    if (prefs->GetStartXM() && !g_pXMStore) {
+    // Entering In Flight connects a receiver that is there; one that is not
+    // is told when the pilot starts the weather himself, not at every entry.
+    if (prefs->GetStartXM() && !g_pXMStore && CSatelliteWeather::IsReceiverThere(theAllPrefs->GetXMPrefs())) {
         if (CMainFrame* main = Frame())
             main->RouteCommand(CSatelliteWeather::kStartStopCommand);
     }

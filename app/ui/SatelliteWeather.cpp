@@ -74,6 +74,14 @@ bool CSatelliteWeather::OnCommand(UINT id)
     return true;
 }
 
+bool CSatelliteWeather::IsReceiverThere(const CXMPrefs* prefs)
+{
+    if (!prefs || prefs->GetDataPath().empty())
+        return false;
+    std::error_code error;
+    return std::filesystem::is_directory(NativePath(prefs->GetDataPath()), error);
+}
+
 void CSatelliteWeather::Start()
 {
     if (IsRunning() || !m_pPrefs)
@@ -81,10 +89,9 @@ void CSatelliteWeather::Start()
     // Without the receiver program there is no folder of products: the
     // weather would wait for files that never come, and the pilot would see
     // an empty map with nothing to say why.
-    const std::string folder = m_pPrefs->GetDataPath();
-    std::error_code error;
-    if (folder.empty() || !std::filesystem::is_directory(NativePath(folder), error)) {
-        AfxMessageBox(NoReceiverText(folder, g_nEdition == EDITION_MAPCRATE_PRO), MB_OK | MB_ICONWARNING);
+    if (!IsReceiverThere(m_pPrefs)) {
+        AfxMessageBox(NoReceiverText(m_pPrefs->GetDataPath(), g_nEdition == EDITION_MAPCRATE_PRO),
+                      MB_OK | MB_ICONWARNING);
         return;
     }
     PublishXMStore(new CXMCurrent);

@@ -32,6 +32,9 @@ public:
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
     bool IsRunning() const { return m_pThread != nullptr; }
+    // Whether the receiver's program has made the folder it saves its
+    // products in.
+    static bool IsReceiverThere(const CXMPrefs* prefs);
     // Tells the pilot, and starts nothing, when the receiver's product folder
     // is not there.
     void Start();

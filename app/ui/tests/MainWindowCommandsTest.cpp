@@ -1487,11 +1487,16 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     }
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
+    const auto& boxes = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    const std::size_t told = boxes.Shown().size();
     entry->trigger();
     CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_FALSE(frame->isVisible());
+    // Weather is connected on entering when its receiver is there; none is
+    // here, and entering says nothing of it.
+    EXPECT_EQ(boxes.Shown().size(), told) << boxes.Shown().back().text;
     window->resize(1024, 768);
     QTest::qWait(50);
 
