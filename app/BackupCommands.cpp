@@ -22,12 +22,17 @@
 
 namespace {
 
+// Where a job stands: a Cancel and the job's start of changing things are
+// each taken only while it runs, so a Cancel the job can no longer heed is
+// refused on the window rather than taken and ignored.
+enum JobState { kRunning, kCancelled, kChanging };
+
 // How far a backup or restore has got, with its Cancel; closing it asks to
 // cancel too, and it stays until the job has stopped.
 class CJobProgressWnd : public QDialog {
 public:
-    CJobProgressWnd(const char* title, const char* doing, std::atomic<bool>& cancel)
-        : m_cancel(cancel), m_pBar(new QProgressBar(this)), m_pCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    CJobProgressWnd(const char* title, const char* doing, std::atomic<int>& state)
+        : m_state(state), m_pBar(new QProgressBar(this)), m_pCancel(new QPushButton(QStringLiteral("Cancel"), this))
     {
         setObjectName(QStringLiteral("BackupProgress"));
         setWindowTitle(QString::fromLatin1(title));
@@ -41,12 +46,15 @@ public:
         m_pCancel->setObjectName(QString::number(IDCANCEL));
         QObject::connect(m_pCancel, &QPushButton::clicked, this, [this] { reject(); });
     }
-    void SetPercent(int percent) { m_pBar->setValue(percent); }
-    // Past the point where a job can still be stopped.
-    void SetCancellable(bool cancellable) { m_pCancel->setEnabled(cancellable && !m_cancel); }
+    void SetPercent(int percent)
+    {
+        m_pBar->setValue(percent);
+        m_pCancel->setEnabled(m_state == kRunning);
+    }
     void reject() override
     {
-        m_cancel = true;
+        int running = kRunning;
+        m_state.compare_exchange_strong(running, kCancelled);
         m_pCancel->setEnabled(false);
     }
 
@@ -58,7 +66,7 @@ protected:
     }
 
 private:
-    std::atomic<bool>& m_cancel;
+    std::atomic<int>& m_state;
     QProgressBar* m_pBar;
     QPushButton* m_pCancel;
 };
@@ -71,14 +79,17 @@ private:
 void CBackupCommands::RunShowingProgress(const char* title, const char* doing, CUserBackup& backup,
                                          const std::function<void()>& job)
 {
-    std::atomic<bool> cancel{false};
+    std::atomic<int> state{kRunning};
     std::atomic<int> percent{0};
     std::atomic<bool> done{false};
     backup.SetProgress([&](int reached) {
         percent = reached;
-        return !cancel;
+        if (reached < 100)
+            return state == kRunning;
+        int running = kRunning;
+        return state.compare_exchange_strong(running, kChanging);
     });
-    CJobProgressWnd window(title, doing, cancel);
+    CJobProgressWnd window(title, doing, state);
     window.show();
     std::exception_ptr failure;
     std::thread worker([&] {
@@ -90,9 +101,8 @@ void CBackupCommands::RunShowingProgress(const char* title, const char* doing, C
         done = true;
     });
     while (!done) {
+        // A job that has begun to change things runs to the end.
         window.SetPercent(percent);
-        // A restore that has begun to put its folders in place runs to the end.
-        window.SetCancellable(percent < 100);
         QApplication::processEvents(QEventLoop::AllEvents, 50);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

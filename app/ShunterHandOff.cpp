@@ -62,12 +62,21 @@ void CShunterHandOff::RecordRootsInUseIfNoneRecorded(const CAppDataPaths& paths)
 {
     // Settings brought from another home name that home's folders: this
     // home's default folders are then no root the pilot moved from. Only a
-    // root recorded here is ever moved from. A data root named for the run is
-    // not the pilot's and is never recorded.
-    if (m_profile.GetProfileString(kSection, "LastDocumentPath", "").empty())
+    // root recorded here is ever moved from, and one recorded in another
+    // home is no root of this pilot's: it is neither moved from nor emptied,
+    // nor worked in while a move is waited for. A data root named for the run
+    // is not the pilot's and is never recorded.
+    const auto unrecorded = [&](const char* key) {
+        const std::string recorded = m_profile.GetProfileString(kSection, key, "");
+        return recorded.empty() || paths.IsInAnotherHome(recorded);
+    };
+    if (unrecorded("LastDocumentPath"))
         m_profile.WriteProfileString(kSection, "LastDocumentPath", paths.GetDocumentPath());
-    if (!paths.IsDataRootFixed() && m_profile.GetProfileString(kSection, "LastDataPath", "").empty())
+    if (!paths.IsDataRootFixed() && unrecorded("LastDataPath"))
         m_profile.WriteProfileString(kSection, "LastDataPath", paths.GetDataPath());
+    for (const char* emptying : {"EmptyingDocumentPath", "EmptyingDataPath"})
+        if (!m_profile.GetProfileString(kSection, emptying, "").empty() && unrecorded(emptying))
+            m_profile.WriteProfileString(kSection, emptying, "");
 }
 
 void CShunterHandOff::UseRecordedRootsWhileUnmoved(CAppDataPaths& paths) const

@@ -6,9 +6,9 @@
 #include "FileException.h"
 #include "Path.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -165,9 +165,17 @@ CFileCombiner::Progress CUserBackup::PartOfProgress(int firstPercent, int lastPe
         return {};
     return [this, firstPercent, lastPercent](std::uint64_t doneBytes, std::uint64_t totalBytes) {
         const double part = totalBytes == 0 ? 1.0 : static_cast<double>(doneBytes) / static_cast<double>(totalBytes);
-        m_bCancelled = !m_progress(firstPercent + static_cast<int>(part * (lastPercent - firstPercent)));
+        // 100 is kept for the moment the job begins to change things.
+        const int percent = firstPercent + static_cast<int>(part * (lastPercent - firstPercent));
+        m_bCancelled = !m_progress(std::min(percent, 99));
         return !m_bCancelled;
     };
+}
+
+bool CUserBackup::GoOnToChangeThings()
+{
+    m_bCancelled = m_progress && !m_progress(100);
+    return !m_bCancelled;
 }
 
 bool CUserBackup::Backup()
@@ -193,6 +201,9 @@ bool CUserBackup::Backup()
     combiner.CombineFolder(m_strLocalFolder, local);
     documents.Seal();
     local.Seal();
+    // A Cancel while the packages were sealed still keeps the old pair.
+    if (!GoOnToChangeThings())
+        throw CWorkCancelled();
     const auto nameOf = [](const CAtomicFile& file) {
         return std::filesystem::path(file.GetTemporaryPath()).filename().string();
     };
@@ -327,6 +338,10 @@ CUserBackup::RestoreResult CUserBackup::Restore()
         if (m_bCancelled)
             m_strError.clear();
         return m_bCancelled ? RestoreResult::Cancelled : RestoreResult::Unreadable;
+    }
+    if (!GoOnToChangeThings()) {
+        DropStagedRestore();
+        return RestoreResult::Cancelled;
     }
     try {
         static const char kReady[] = "Both restored folders are whole; they replace the old ones.\n";

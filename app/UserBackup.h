@@ -30,7 +30,9 @@ public:
     // Told how far a backup or restore has got, 0 to 100, on the thread that
     // runs it; false stops the job while it has changed nothing: a backup
     // then throws CWorkCancelled and the old pair stays, a restore answers
-    // Cancelled. A restore putting its folders in place is no longer told.
+    // Cancelled. 100 is told once, as the job begins to change the pilot's
+    // backup or folders, and a false there still stops it; after it the job
+    // is no longer told and runs to its end.
     void SetProgress(std::function<bool(int percent)> progress) { m_progress = std::move(progress); }
 
     // Packs both trees; the four map pictures of "Local" ("image.png" to
@@ -62,6 +64,8 @@ private:
     // The combiner's progress as the part from firstPercent to lastPercent
     // of the job's.
     CFileCombiner::Progress PartOfProgress(int firstPercent, int lastPercent);
+    // Told 100 as the job begins to change things; false when it is to stop.
+    bool GoOnToChangeThings();
 
     std::string m_strDocumentsRoot;
     std::string m_strLocalFolder;

@@ -142,6 +142,15 @@ std::string CAppDataPaths::UsableStoredFolder(const std::string& folder) const
     const fs::path named = native.has_filename() ? native : native.parent_path();
     if (!fs::is_directory(named, failure) && !fs::is_directory(named.parent_path(), failure))
         return {};
+    return IsInAnotherHome(folder) ? std::string() : folder;
+}
+
+bool CAppDataPaths::IsInAnotherHome(const std::string& folder) const
+{
+    namespace fs = std::filesystem;
+    if (folder.empty())
+        return false;
+    std::error_code failure;
     const auto tidy = [&](const std::string& path) {
         fs::path whole = fs::weakly_canonical(NativePath(path), failure);
         return whole.has_filename() ? whole : whole.parent_path();
@@ -153,11 +162,11 @@ std::string CAppDataPaths::UsableStoredFolder(const std::string& folder) const
     // still names; one of this home (which may lie inside another's) stays.
     const fs::path stored = tidy(folder);
     if (!m_strHomeFolder.empty() && within(stored, tidy(m_strHomeFolder)))
-        return folder;
+        return false;
     for (const std::string& other : m_otherHomes)
         if (within(stored, tidy(other)))
-            return {};
-    return folder;
+            return true;
+    return false;
 }
 
 void CAppDataPaths::SetFromPrefs(const std::string& dataPath, const std::string& documentPath)

@@ -59,6 +59,8 @@ public:
     // The folder when it or its parent is there and it lies outside every
     // other account's home; empty otherwise.
     std::string UsableStoredFolder(const std::string& folder) const;
+    // Whether the folder lies in another account's home and not in this one.
+    bool IsInAnotherHome(const std::string& folder) const;
 
     std::string GetAppPath() const { return m_strAppPath; }
     std::string GetSettingsPath() const { return m_strSettingsPath; }

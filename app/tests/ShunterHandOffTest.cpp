@@ -153,6 +153,47 @@ TEST_F(ShunterHandOffTest, RootsNotYetRecordedAreTheOnesInUseAndAreRecorded)
     EXPECT_EQ(m_launched, std::vector<std::string>{"/opt/qz/Shunter|"});
 }
 
+// A home copied to a new one keeps the old home's roots recorded: the
+// program took them for roots the pilot had moved from, started Shunter to
+// move the other home's folders into this one, and meanwhile wrote this
+// pilot's reports into the other home. Roots recorded in another home are
+// passed over and this home's roots recorded; one in this home still moves.
+TEST_F(ShunterHandOffTest, RootsRecordedInAnotherHomeAreNeitherMovedNorWorkedIn)
+{
+    SAppFolderSources sources = Sources(m_folder.string());
+    sources.homeFolder = m_folder.string() + "/homes/pilot";
+    sources.userDataFolder = sources.homeFolder + "/.local/share";
+    sources.userDocumentsFolder = sources.homeFolder + "/Documents";
+    const std::string before = m_folder.string() + "/homes/before";
+    sources.otherHomes = {before};
+    CAppDataPaths paths("QzEngine", sources);
+    const struct {
+        const char* key;
+        std::string recorded;
+        std::string kept;
+    } roots[] = {
+        {"LastDocumentPath", before + "/Documents/Quazel/", paths.GetDocumentPath()},
+        {"LastDataPath", before + "/.local/share/Quazel/", paths.GetDataPath()},
+        {"EmptyingDocumentPath", before + "/OldDocuments/", ""},
+        {"EmptyingDataPath", before + "/OldData/", ""},
+    };
+    for (const auto& root : roots)
+        m_profile->WriteProfileString("FilesMoved", root.key, root.recorded);
+    m_script = {{1s, -1}};
+    EXPECT_FALSE(m_handOff->RunFolderMove(paths));
+    EXPECT_TRUE(m_launched.empty());
+    m_handOff->UseRecordedRootsWhileUnmoved(paths);
+    EXPECT_EQ(paths.GetDocumentPath(), sources.userDocumentsFolder + "/Quazel/");
+    for (const auto& root : roots)
+        EXPECT_EQ(m_profile->GetProfileString("FilesMoved", root.key), root.kept) << root.key;
+
+    // A root recorded elsewhere in this home is the pilot's own and moves.
+    m_profile->WriteProfileString("FilesMoved", "LastDocumentPath", sources.homeFolder + "/Charts/");
+    m_script = {{1s, -1}};
+    EXPECT_TRUE(m_handOff->RunFolderMove(paths));
+    EXPECT_EQ(m_launched.size(), 1u);
+}
+
 TEST_F(ShunterHandOffTest, ADataRootNamedForTheRunIsNeverMovedInto)
 {
     // QZ_DATA_ROOT names a tree that is only read (scripts/run.sh makes it

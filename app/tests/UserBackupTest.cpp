@@ -623,6 +623,38 @@ TEST_F(UserBackupTest, ProgressIsToldAndACancelledJobChangesNothing)
     }
 }
 
+// A Cancel up to the moment a job begins to change the pilot's backup or
+// folders stops it: the job is told 100 once, there, after its slow work.
+// "Local" holding only the map pictures a backup leaves out told a backup no
+// more than 90 before it sealed its packages and put them in place, so a
+// Cancel while that ran was taken and the old backup replaced all the same.
+TEST_F(UserBackupTest, ACancelAsTheJobBeginsToChangeThingsStopsIt)
+{
+    LayOut(1);
+    Backup().Backup();
+    LayOut(2);
+    for (const char* name : {"UserPts.DAT", "later.xml", "lastroute.dts"})
+        std::filesystem::remove(root / "settings/Local" / name);
+    const SState before = State();
+    const std::string documentsPackage = ReadWholeFile(root / "common/docs.qzb");
+    for (const bool restoring : {false, true}) {
+        std::vector<int> told;
+        CUserBackup stopped = Backup();
+        stopped.SetProgress([&](int percent) {
+            told.push_back(percent);
+            return percent < 100;
+        });
+        if (restoring)
+            EXPECT_EQ(stopped.Restore(), CUserBackup::RestoreResult::Cancelled);
+        else
+            EXPECT_THROW(stopped.Backup(), CWorkCancelled);
+        EXPECT_EQ(std::count(told.begin(), told.end(), 100), 1) << restoring;
+        EXPECT_TRUE(State() == before) << restoring;
+        EXPECT_TRUE(ReadWholeFile(root / "common/docs.qzb") == documentsPackage) << restoring;
+        ExpectNothingBesideThePilotsFiles();
+    }
+}
+
 // File/Backup and File/Restore show their progress while the program's
 // windows go on being served, and Cancel stops them with nothing changed and
 // nothing said.
