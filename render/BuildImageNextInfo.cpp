@@ -30,6 +30,8 @@
 
 namespace {
 
+// The compass tape's distance from the window's top.
+constexpr int kCompassTop = 8;
 constexpr int kBoxFill = 0x202080;
 constexpr int kTagFill = 0x802020;
 // The scale bar's shadows: black, but not the picture's clear 0.
@@ -116,6 +118,14 @@ void CBuildImageNextInfo::DrawInstruments(CFinalDraw& gl, CBuildImageBase& build
     }
     if (prefs->GetShowMapScale() == 1)
         DrawScaleBar(overlay);
+}
+
+int CBuildImageNextInfo::NoticeTop()
+{
+    const CMovingMapPrefs* prefs = theAllPrefs ? theAllPrefs->GetMovingMapPrefs() : nullptr;
+    const bool tapes = prefs && prefs->GetInstrumentType() == 2 && g_pMovingMapCtrl
+                       && g_pMovingMapCtrl->IsDeviceActive();
+    return tapes ? kCompassTop + kCompassThickness : 0;
 }
 
 int CBuildImageNextInfo::TextWidth(const std::string& text, int points, bool bold)
@@ -235,7 +245,7 @@ void CBuildImageNextInfo::DrawTapes(const SOverlay& overlay)
 
     CGDImage& compass = *TapeOfLength(m_pCompassTape, w / 3 * 2, kCompassThickness)
                              .DrawTape(gps.GetCourse().GetValue(CCourse::MagneticCourse));
-    overlay.gl.DrawImageRotated({w / 2, compass.GetHeight() / 2 + 8}, compass, 0, opacity);
+    overlay.gl.DrawImageRotated({w / 2, compass.GetHeight() / 2 + kCompassTop}, compass, 0, opacity);
 }
 
 void CBuildImageNextInfo::DrawCompassArc(const SOverlay& overlay)

@@ -7,6 +7,7 @@
 #include "AppDataPaths.h"
 #include "BaseLayer.h"
 #include "BuildImageBase.h"
+#include "BuildImageNextInfo.h"
 #include "BuildTFRLayer.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
@@ -709,13 +710,20 @@ namespace {
 struct STawsMapOverThePass {
     static inline const CChartPoint kPass{47.42, -121.41};
 
-    STawsMapOverThePass() { g_pTerrainTiles = &terrain; }
+    // Another place and zoom level than the pass's may be given.
+    explicit STawsMapOverThePass(const CChartPoint& middle = kPass, int zoom = 6)
+        : centre(middle), builder{zoom, &settings, nullptr, qz::TerrainDataDir(), nullptr, false}
+    {
+        g_pTerrainTiles = &terrain;
+    }
     ~STawsMapOverThePass() { g_pTerrainTiles = nullptr; }
-    void Build() { BuildWindowOver(renderer, builder, kFinalDrawWidth, kFinalDrawHeight, kPass); }
+    void Build() { BuildWindowOver(renderer, builder, kFinalDrawWidth, kFinalDrawHeight, centre); }
     std::unique_ptr<CGDImage> Frame()
     {
-        return FrameCopy(renderer, builder, settings, {kFinalDrawWidth, kFinalDrawHeight}, kPass);
+        return FrameCopy(renderer, builder, settings, {kFinalDrawWidth, kFinalDrawHeight}, centre);
     }
+
+    CChartPoint centre;
 
     DataSetFolders folders;
     CTerrainTilesList terrain{qz::TerrainDataDir(), folders};
@@ -724,7 +732,7 @@ struct STawsMapOverThePass {
     CDisplayMapPrefs settings{nullptr};
     // The builder takes the background kind as it is made.
     const bool tawsKind = (settings.SetBackground(5), true);
-    CBuildImageBase builder{6, &settings, nullptr, qz::TerrainDataDir(), nullptr, false};
+    CBuildImageBase builder;
 };
 
 } // namespace
@@ -800,3 +808,50 @@ TEST_F(ActiveReceiverTest, TawsGroundNotYetKnownIsDrawnUnknownAndSaidToBeLoading
     }
 }
 
+// Beyond the data set's area, inside a tile that holds some of it (zoomed out
+// over the Bitterroots, one tile spans Washington and Montana), the ground is
+// not known either: the map says there is no terrain data there.
+TEST_F(ActiveReceiverTest, TawsGroundBeyondTheAreaInsideItsTilesIsSaidToHaveNoData)
+{
+    MovingMapPrefs().SetInstrumentType(0);
+    const struct {
+        const char* what;
+        CChartPoint centre;
+        bool noData;
+    } cases[] = {
+        {"over the pass", STawsMapOverThePass::kPass, false},
+        {"over the Bitterroots", CChartPoint(46.0, -114.0), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaceAircraft(c.centre);
+        STawsMapOverThePass map(c.centre, 3);
+        map.Build();
+        const std::unique_ptr<CGDImage> frame = map.Frame();
+        ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
+        EXPECT_FALSE(map.renderer.IsTawsGroundLoading());
+        EXPECT_EQ(map.renderer.IsTawsGroundWithoutData(), c.noData);
+    }
+}
+
+// With the instrument tapes on, the map's notices are written below the
+// compass tape along the window's top, not under it where it hides them.
+TEST_F(ActiveReceiverTest, TawsNoticesStayClearOfTheCompassTape)
+{
+    MovingMapPrefs().SetInstrumentType(2);
+    PlaceAircraft(STawsMapOverThePass::kPass);
+    STawsMapOverThePass map;
+    map.Build();
+    const std::unique_ptr<CGDImage> frame = map.Frame();
+    ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
+    // The no-altitude notice, red on white, and the tape's band.
+    const int tapeBottom = CBuildImageNextInfo::NoticeTop();
+    ASSERT_GT(tapeBottom, 0);
+    int besideTape = 0, below = 0;
+    for (int y = 0; y < kFinalDrawHeight; ++y)
+        for (int x = 0; x < kFinalDrawWidth; ++x)
+            if (NearRgb(Pixel(*frame, x, y), 0xFF0000, 60))
+                (y < tapeBottom ? besideTape : below) += 1;
+    EXPECT_EQ(besideTape, 0);
+    EXPECT_GT(below, 20);
+}

@@ -153,6 +153,37 @@ TEST(TerrainFiles, SampleRegionIsRealWhereSrtmCoversItAndModelledAround)
     EXPECT_NEAR(ElevationAt(terrain, 47.4490, -122.3093, 5), 123, 40);
 }
 
+// Beyond the data set's area a tile of the terrain files still covers
+// ground (at the coarse levels one tile spans Idaho and Montana); that ground
+// is marked unknown and painted so, never read as sea level and left clear.
+TEST(TerrainFiles, GroundBeyondTheAreaInsideItsTilesIsUnknownNotSeaLevel)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
+    const struct {
+        const char* place;
+        double latitude, longitude;
+        int level;
+        bool known;
+    } places[] = {
+        {"the Idaho line", 47.0, -116.1, 7, false},
+        {"the Bitterroots", 46.0, -114.0, 4, false},
+        {"Nevada", 40.0, -113.0, 2, false},
+        {"the Pacific in the area", 47.0, -125.3, 4, true},
+        {"KSEA", 47.449, -122.309, 2, true},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.place);
+        const int metres = ElevationAt(terrain, p.latitude, p.longitude, p.level);
+        EXPECT_EQ(metres == CTerrainTilesList::kNoElevation, !p.known) << metres;
+        CGDImage elevations(1, 1);
+        elevations.SetPixel(0, 0, metres & 0xFFFF);
+        CTAWSImage fromImage(1, 1, false);
+        fromImage.ColorTawsFromImage(elevations, 3000);
+        EXPECT_EQ(fromImage.GetPixel(0, 0) == CTAWSImage::kUnknown, !p.known);
+    }
+}
+
 TEST(TerrainFiles, MissingTerrainIsReportedNotShownAsClearGround)
 {
     DataSetFolders folders;
