@@ -173,8 +173,9 @@ void CFinalDraw::DrawBackgroundNotice(const char* text, int line)
 {
     constexpr POINT kNoticeCorner{10, 10};
     constexpr int kNoticeLinePx = 20;
-    const int top = kNoticeCorner.y + CBuildImageNextInfo::NoticeTop();
-    DrawTextRotated({kNoticeCorner.x, top + line * kNoticeLinePx}, text, 0, 12, 0xFF0000, kWhite);
+    const POINT free = CBuildImageNextInfo::NoticeCorner();
+    DrawTextRotated({free.x + kNoticeCorner.x, free.y + kNoticeCorner.y + line * kNoticeLinePx}, text, 0, 12, 0xFF0000,
+                    kWhite);
 }
 
 void CFinalDraw::DrawUnknownTerrain(const SFrame& frame)

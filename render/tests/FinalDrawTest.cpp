@@ -711,19 +711,18 @@ struct STawsMapOverThePass {
     static inline const CChartPoint kPass{47.42, -121.41};
 
     // Another place and zoom level than the pass's may be given.
-    explicit STawsMapOverThePass(const CChartPoint& middle = kPass, int zoom = 6)
-        : centre(middle), builder{zoom, &settings, nullptr, qz::TerrainDataDir(), nullptr, false}
+    explicit STawsMapOverThePass(const CChartPoint& middle = kPass, int zoom = 6,
+                                 SIZE window = {kFinalDrawWidth, kFinalDrawHeight})
+        : centre(middle), size(window), builder{zoom, &settings, nullptr, qz::TerrainDataDir(), nullptr, false}
     {
         g_pTerrainTiles = &terrain;
     }
     ~STawsMapOverThePass() { g_pTerrainTiles = nullptr; }
-    void Build() { BuildWindowOver(renderer, builder, kFinalDrawWidth, kFinalDrawHeight, centre); }
-    std::unique_ptr<CGDImage> Frame()
-    {
-        return FrameCopy(renderer, builder, settings, {kFinalDrawWidth, kFinalDrawHeight}, centre);
-    }
+    void Build() { BuildWindowOver(renderer, builder, size.cx, size.cy, centre); }
+    std::unique_ptr<CGDImage> Frame() { return FrameCopy(renderer, builder, settings, size, centre); }
 
     CChartPoint centre;
+    SIZE size;
 
     DataSetFolders folders;
     CTerrainTilesList terrain{qz::TerrainDataDir(), folders};
@@ -835,23 +834,26 @@ TEST_F(ActiveReceiverTest, TawsGroundBeyondTheAreaInsideItsTilesIsSaidToHaveNoDa
 }
 
 // With the instrument tapes on, the map's notices are written below the
-// compass tape along the window's top, not under it where it hides them.
-TEST_F(ActiveReceiverTest, TawsNoticesStayClearOfTheCompassTape)
+// compass tape along the window's top and right of the speed tape along its
+// left side, not under them where they hide them: the notice shows as whole
+// as on a map without instruments.
+TEST_F(ActiveReceiverTest, TawsNoticesStayClearOfTheInstrumentTapes)
 {
-    MovingMapPrefs().SetInstrumentType(2);
     PlaceAircraft(STawsMapOverThePass::kPass);
-    STawsMapOverThePass map;
-    map.Build();
-    const std::unique_ptr<CGDImage> frame = map.Frame();
-    ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
-    // The no-altitude notice, red on white, and the tape's band.
-    const int tapeBottom = CBuildImageNextInfo::NoticeTop();
-    ASSERT_GT(tapeBottom, 0);
-    int besideTape = 0, below = 0;
-    for (int y = 0; y < kFinalDrawHeight; ++y)
-        for (int x = 0; x < kFinalDrawWidth; ++x)
-            if (NearRgb(Pixel(*frame, x, y), 0xFF0000, 60))
-                (y < tapeBottom ? besideTape : below) += 1;
-    EXPECT_EQ(besideTape, 0);
-    EXPECT_GT(below, 20);
+    constexpr SIZE kWindow{640, 320};
+    const auto noticeRed = [&](int instruments) {
+        MovingMapPrefs().SetInstrumentType(instruments);
+        STawsMapOverThePass map(STawsMapOverThePass::kPass, 6, kWindow);
+        map.Build();
+        const std::unique_ptr<CGDImage> frame = map.Frame();
+        EXPECT_TRUE(frame && frame->GetWidth() == kWindow.cx);
+        int red = 0;
+        for (int y = 0; frame && y < kWindow.cy; ++y)
+            for (int x = 0; x < kWindow.cx; ++x)
+                red += NearRgb(Pixel(*frame, x, y), 0xFF0000, 60) ? 1 : 0;
+        return red;
+    };
+    const int alone = noticeRed(0);
+    ASSERT_GT(alone, 100) << "the no-altitude notice";
+    EXPECT_GE(noticeRed(2), alone * 95 / 100);
 }
