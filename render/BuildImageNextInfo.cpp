@@ -30,6 +30,10 @@
 
 namespace {
 
+// The compass tape's distance from the window's top.
+constexpr int kCompassTop = 8;
+// The speed tape's distance from the window's left side.
+constexpr int kSideTapeLeft = 8;
 constexpr int kBoxFill = 0x202080;
 constexpr int kTagFill = 0x802020;
 // The scale bar's shadows: black, but not the picture's clear 0.
@@ -116,6 +120,16 @@ void CBuildImageNextInfo::DrawInstruments(CFinalDraw& gl, CBuildImageBase& build
     }
     if (prefs->GetShowMapScale() == 1)
         DrawScaleBar(overlay);
+}
+
+POINT CBuildImageNextInfo::NoticeCorner()
+{
+    const CMovingMapPrefs* prefs = theAllPrefs ? theAllPrefs->GetMovingMapPrefs() : nullptr;
+    const bool tapes = prefs && prefs->GetInstrumentType() == 2 && g_pMovingMapCtrl
+                       && g_pMovingMapCtrl->IsDeviceActive();
+    if (!tapes)
+        return {0, 0};
+    return {kSideTapeLeft + kSideTapeThickness, kCompassTop + kCompassThickness};
 }
 
 int CBuildImageNextInfo::TextWidth(const std::string& text, int points, bool bold)
@@ -219,7 +233,7 @@ void CBuildImageNextInfo::DrawTapes(const SOverlay& overlay)
 
     CGDImage& speed = *TapeOfLength(m_pSpeedTape, h / 3 * 2, kSideTapeThickness)
                            .DrawTape(gps.GetSpeed().GetValue(CSpeed::Knots));
-    overlay.gl.DrawImageRotated({speed.GetWidth() / 2 + 8, h / 2}, speed, 0, opacity);
+    overlay.gl.DrawImageRotated({speed.GetWidth() / 2 + kSideTapeLeft, h / 2}, speed, 0, opacity);
 
     const double feet = gps.GetAltitude().GetValue(CElevation::Feet);
     SharedClimbRate().AddFix(gps.GetTime(), feet, gps.HasAltitude());
@@ -235,7 +249,7 @@ void CBuildImageNextInfo::DrawTapes(const SOverlay& overlay)
 
     CGDImage& compass = *TapeOfLength(m_pCompassTape, w / 3 * 2, kCompassThickness)
                              .DrawTape(gps.GetCourse().GetValue(CCourse::MagneticCourse));
-    overlay.gl.DrawImageRotated({w / 2, compass.GetHeight() / 2 + 8}, compass, 0, opacity);
+    overlay.gl.DrawImageRotated({w / 2, compass.GetHeight() / 2 + kCompassTop}, compass, 0, opacity);
 }
 
 void CBuildImageNextInfo::DrawCompassArc(const SOverlay& overlay)

@@ -39,6 +39,10 @@ public:
     // the screen; trip: the trip of the frame, or null.
     void DrawInstruments(CFinalDraw& gl, CBuildImageBase& builder, POINT origin, double mapAngleDeg,
                          const CEntireRouteList* trip);
+    // The window's top-left corner left free by the instrument tapes (below
+    // the compass tape, right of the speed tape), where the map's notices
+    // stay readable; 0, 0 when there are none.
+    static POINT NoticeCorner();
 
 private:
     struct SOverlay;

@@ -7,6 +7,7 @@
 
 #include "ChartCoordObject.h"
 #include "CoreObject.h"
+#include "TAWSImage.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ public:
     static constexpr const char* kNoAltitudeText = "NO GPS ALTITUDE: NO TERRAIN WARNINGS";
     // The colour of ground whose terrain is not known, never left clear; and
     // what the map says of it while its tiles load or where there is no data.
-    static constexpr int kUnknownColor = 0xFF00FF;
+    static constexpr int kUnknownColor = CTAWSImage::kUnknown;
     static constexpr const char* kLoadingText = "TERRAIN LOADING (MAGENTA)";
     static constexpr const char* kNoDataText = "NO TERRAIN DATA (MAGENTA)";
 

@@ -8,6 +8,7 @@
 #include "AirwaysGL.h"
 #include "AllPrefs.h"
 #include "BuildImageBase.h"
+#include "BuildImageNextInfo.h"
 #include "BuildTawsLayer.h"
 #include "ChartCoordObject.h"
 #include "ChartPointListGL.h"
@@ -45,6 +46,7 @@
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -171,7 +173,9 @@ void CFinalDraw::DrawBackgroundNotice(const char* text, int line)
 {
     constexpr POINT kNoticeCorner{10, 10};
     constexpr int kNoticeLinePx = 20;
-    DrawTextRotated({kNoticeCorner.x, kNoticeCorner.y + line * kNoticeLinePx}, text, 0, 12, 0xFF0000, kWhite);
+    const POINT free = CBuildImageNextInfo::NoticeCorner();
+    DrawTextRotated({free.x + kNoticeCorner.x, free.y + kNoticeCorner.y + line * kNoticeLinePx}, text, 0, 12, 0xFF0000,
+                    kWhite);
 }
 
 void CFinalDraw::DrawUnknownTerrain(const SFrame& frame)
@@ -182,11 +186,15 @@ void CFinalDraw::DrawUnknownTerrain(const SFrame& frame)
     if (builder.GetBackgroundKind() != COGLBackgroundLayer::kTawsKind)
         return;
     const int level = COGLBackgroundLayer::TawsLevel(builder.GetZoomLevel());
-    std::set<std::pair<int, int>> covered;
+    // The cells with a tile, and whether the tile holds ground the data set
+    // does not know (drawn in the same colour by the tile itself).
+    std::map<std::pair<int, int>, const CTextureTawsTile*> covered;
     CTextureTileList& tiles = GetTawsTiles();
     for (int i = 0; i < tiles.GetSize(); ++i)
-        if (tiles.TileAt(i)->GetLevel() == level)
-            covered.insert({tiles.TileAt(i)->GetColumn(), tiles.TileAt(i)->GetRow()});
+        if (CTextureTile* tile = tiles.TileAt(i); tile->GetLevel() == level) {
+            const auto* taws = dynamic_cast<const CTextureTawsTile*>(tile);
+            covered[{tile->GetColumn(), tile->GetRow()}] = taws && taws->HasUnknownGround() ? taws : nullptr;
+        }
     // The window's part of the picture (turned, the square the turned window
     // stays within): only cells in it are told of. Cells a window's size
     // around it are drawn too, for the copy a drag moves.
@@ -198,16 +206,40 @@ void CFinalDraw::DrawUnknownTerrain(const SFrame& frame)
     const double around = std::max(frame.pictureSize.cx, frame.pictureSize.cy);
     COGLBackgroundLayer::ForEachTawsCell(builder.GetViewChartRect(), level,
                                          [&](int column, int row, const CChartPoint* corners) {
-        if (covered.count({column, row}))
+        const auto tile = covered.find({column, row});
+        if (tile != covered.end() && !tile->second)
             return;
-        const POINT ends[4] = {Project(frame, corners[0]), Project(frame, corners[1]), Project(frame, corners[2]),
-                               Project(frame, corners[3])};
-        const auto [left, right] = std::minmax({ends[0].x, ends[1].x, ends[2].x, ends[3].x});
-        const auto [top, bottom] = std::minmax({ends[0].y, ends[1].y, ends[2].y, ends[3].y});
-        const auto within = [&](double margin) {
+        const auto withinOf = [&](const POINT* ends, double margin) {
+            const auto [left, right] = std::minmax({ends[0].x, ends[1].x, ends[2].x, ends[3].x});
+            const auto [top, bottom] = std::minmax({ends[0].y, ends[1].y, ends[2].y, ends[3].y});
             return right >= middleX - halfWidth - margin && left <= middleX + halfWidth + margin
                    && bottom >= middleY - halfHeight - margin && top <= middleY + halfHeight + margin;
         };
+        if (tile != covered.end()) {
+            // The tile paints its unknown ground itself; the map says so
+            // when a block of it is in the window.
+            constexpr int kBlocks = CTextureTawsTile::kBlocks;
+            const auto at = [&](int blockColumn, int blockRow) {
+                const double across = double(blockColumn) / kBlocks;
+                const double down = double(blockRow) / kBlocks;
+                return Project(frame, CChartPoint(corners[0].GetLatitude()
+                                                      + down * (corners[2].GetLatitude() - corners[0].GetLatitude()),
+                                                  corners[0].GetLongitude()
+                                                      + across * (corners[1].GetLongitude() - corners[0].GetLongitude())));
+            };
+            for (int blockRow = 0; blockRow < kBlocks && !m_tawsNoData; ++blockRow)
+                for (int blockColumn = 0; blockColumn < kBlocks && !m_tawsNoData; ++blockColumn) {
+                    if (!tile->second->HasUnknownGround(blockColumn, blockRow))
+                        continue;
+                    const POINT block[4] = {at(blockColumn, blockRow), at(blockColumn + 1, blockRow),
+                                            at(blockColumn, blockRow + 1), at(blockColumn + 1, blockRow + 1)};
+                    m_tawsNoData = withinOf(block, 0);
+                }
+            return;
+        }
+        const POINT ends[4] = {Project(frame, corners[0]), Project(frame, corners[1]), Project(frame, corners[2]),
+                               Project(frame, corners[3])};
+        const auto within = [&](double margin) { return withinOf(ends, margin); };
         if (!within(around))
             return;
         const bool noData = m_terrainUnavailable || m_tawsCellsWithoutData.count({level, column, row}) > 0;

@@ -12,6 +12,7 @@
 #include "RendererGlobals.h"
 #include "RgbColours.h"
 #include "SatLayer.h"
+#include "TerrainSurvey.h"
 #include "TerrainTilesList.h"
 #include "TextureDetailTerrainTile.h"
 #include "TextureTawsTile.h"
@@ -192,6 +193,7 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
             });
             const int size = CTerrainTilesList::kTileSize;
             const CChartCoordObject& mapping = *g_pTerrainTiles->GetLevelCoords(kDetailLevel);
+            const CTerrainSurvey survey(g_pTerrainTiles->GetLevelPath(kDetailLevel));
             ForEachTileInView(mapping, view, size, size, mapping.GetPixelWidth() / size, mapping.GetPixelHeight() / size, [&](int column, int row, const CChartPoint* corners) {
                                   Locked(*renderer, [&] {
                                       if (renderer->FindBackgroundTile(kDetailLevel, column, row, kind)) {
@@ -204,6 +206,7 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                           return;
                                       terrainDrawn = true;
                                       auto* tile = new CTextureDetailTerrainTile;
+                                      tile->SetSurvey(&survey);
                                       tile->SetImage(*elevations, corners[0], corners[1], corners[2], corners[3]);
                                       tile->SetKeys(kDetailLevel, nullptr, kind, column, row, -1);
                                       renderer->AddBackgroundTile(tile);

@@ -8,18 +8,20 @@
 // transparent.
 
 #include "GDImage.h"
+#include "TerrainTilesList.h"
 
 #include <cstdint>
 #include <vector>
 
 class CChartCoordObject;
 class CElevation;
-class CTerrainTilesList;
 
 class CTAWSImage : public CGDImage {
 public:
     static constexpr int kRed = 0xFF0000;
     static constexpr int kYellow = 0xFFFF00;
+    // Ground whose elevation is not known: never left clear.
+    static constexpr int kUnknown = 0xFF00FF;
     // The key of the pictures painted from the samples.
     static constexpr int kClearKey = 0xFAFAFF;
     // The key of the pictures painted from an elevation image.
@@ -57,6 +59,8 @@ public:
     // (metres); clear where there is no warning.
     static int WarningColor(int elevation, int altitude, int clear)
     {
+        if (elevation == CTerrainTilesList::kNoElevation)
+            return kUnknown;
         if (elevation > altitude - kRedMargin)
             return kRed;
         if (elevation > altitude - kYellowMargin && elevation > kLowestYellow)

@@ -6,6 +6,7 @@
 #include "GreatCircle.h"
 #include "MapTiles.h"
 #include "TerrainObject.h"
+#include "TerrainTilesList.h"
 #include "Waypoint.h"
 
 #include <cmath>
@@ -54,6 +55,10 @@ void CTerrainList::AddSample(const CChartPoint& position, double alongNm, CMapTi
         if (x >= m_pTile->GetWidth() || y >= m_pTile->GetHeight())
             return;
         metres = static_cast<std::int16_t>(m_pTile->GetPixel(x, y) & 0xFFFF);
+        // Ground beyond the data set's area is drawn as it was before the
+        // files marked it.
+        if (metres == CTerrainTilesList::kNoElevation)
+            metres = 0;
     } else if (m_pTile == nullptr && GetSize() > 0) {
         return;   // a missing tile: no sample for this mark
     }

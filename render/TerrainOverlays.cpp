@@ -165,7 +165,7 @@ void CTerrainManager::DrawRoute()
             }
             if (pixel.x < 0 || pixel.x >= kPatchSize || pixel.y < 0 || pixel.y >= kPatchSize)
                 continue;
-            const int ground = m_pTaws->GetSample(pixel.x, pixel.y) / m_verticalFactor;
+            const int ground = std::max(0, int(m_pTaws->GetSample(pixel.x, pixel.y))) / m_verticalFactor;
             const int top = ground + kPinHeightMetres / m_verticalFactor;
             glBegin(GL_TRIANGLE_FAN);
             glColor4d(0.9, 0.9, 0.9, 0.5);

@@ -12,6 +12,8 @@
 #include <vector>
 #include <string>
 
+#include <cstdint>
+
 class CChartCoordObject;
 class CMapTiles;
 class IDataFileFolders;
@@ -21,6 +23,10 @@ public:
     static constexpr int kFirstLevel = 2;
     static constexpr int kLastLevel = 7;
     static constexpr int kTileSize = 512;
+    // The elevation of a tile's pixel whose ground the data set does not
+    // know (beyond its area, inside a tile that holds some of it): never
+    // read as sea level.
+    static constexpr std::int16_t kNoElevation = INT16_MIN;
     // The catalogue id of the terrain files.
     static constexpr int kTerrainFileId = 134;
 

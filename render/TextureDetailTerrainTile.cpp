@@ -4,6 +4,7 @@
 #include "ElevationColors.h"
 #include "GDImage.h"
 #include "OGLImage.h"
+#include "TerrainSurvey.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,20 @@ const std::array<std::uint32_t, kSampleValues>& GLTintOfSample()
     return *table;
 }
 
+// Modelled ground is hatched every so many pixels along the diagonal, its
+// tint darkened to this share.
+constexpr int kHatchSpacing = 6;
+constexpr int kHatchShare = 75;
+
+// The tint with each colour byte darkened to the hatch's share (alpha kept).
+std::uint32_t Hatched(std::uint32_t word)
+{
+    std::uint32_t out = word & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= ((word >> shift & 0xFF) * kHatchShare / 100) << shift;
+    return out;
+}
+
 } // namespace
 
 void CTextureDetailTerrainTile::SetImage(const CGDImage& elevations, const CChartPoint& northWest,
@@ -40,6 +55,18 @@ void CTextureDetailTerrainTile::SetImage(const CGDImage& elevations, const CChar
     const auto& tints = GLTintOfSample();
     const int width = elevations.GetWidth();
     const int height = elevations.GetHeight();
+    // The tint of the sample at x, y of the elevations, hatched where the
+    // ground is modelled.
+    const auto tintAt = [&](const int* samples, int x, int y) {
+        const std::uint32_t word = tints[static_cast<std::uint16_t>(samples[x])];
+        if (!m_pSurvey || (x + y) % kHatchSpacing != 0)
+            return word;
+        const double latitude =
+            northWest.GetLatitude() + (y + 0.5) / height * (southWest.GetLatitude() - northWest.GetLatitude());
+        const double longitude =
+            northWest.GetLongitude() + (x + 0.5) / width * (northEast.GetLongitude() - northWest.GetLongitude());
+        return m_pSurvey->IsModelled(latitude, longitude) ? Hatched(word) : word;
+    };
     if (width != COGLImage::PowerOfTwo(width) || height != COGLImage::PowerOfTwo(height)) {
         // Resampled by the plain tile from an ordinary picture of the tints.
         CGDImage tinted(width, height);
@@ -47,11 +74,12 @@ void CTextureDetailTerrainTile::SetImage(const CGDImage& elevations, const CChar
             const int* samples = elevations.PixelRow(y);
             int* row = tinted.PixelRow(y);
             for (int x = 0; x < width; ++x) {
-                const std::uint32_t word = tints[static_cast<std::uint16_t>(samples[x])];
+                const std::uint32_t word = tintAt(samples, x, y);
                 row[x] = static_cast<int>((word & 0xFF) << 16 | (word & 0xFF00) | (word >> 16 & 0xFF));
             }
         }
         CTextureTile::SetImage(tinted, northWest, northEast, southWest, southEast);
+        m_pSurvey = nullptr;
         return;
     }
     // Straight into OpenGL form: the bottom row first.
@@ -60,7 +88,8 @@ void CTextureDetailTerrainTile::SetImage(const CGDImage& elevations, const CChar
         const int* samples = elevations.PixelRow(height - 1 - y);
         int* row = picture->PixelRow(y);
         for (int x = 0; x < width; ++x)
-            row[x] = static_cast<int>(tints[static_cast<std::uint16_t>(samples[x])]);
+            row[x] = static_cast<int>(tintAt(samples, x, height - 1 - y));
     }
     SetGLImage(picture.release(), northWest, northEast, southWest, southEast);
+    m_pSurvey = nullptr;
 }

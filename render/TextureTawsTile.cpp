@@ -16,6 +16,13 @@ void CTextureTawsTile::SetImage(const CGDImage& elevations, const CChartPoint& n
     SetCorners(northWest, northEast, southWest, southEast);
     m_pElevations = std::make_unique<CGDImage>();
     m_pElevations->CopyFrom(elevations);
+    m_unknownBlocks.reset();
+    const int width = elevations.GetWidth();
+    const int height = elevations.GetHeight();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (static_cast<std::int16_t>(elevations.GetPixel(x, y) & 0xFFFF) == CTerrainTilesList::kNoElevation)
+                m_unknownBlocks.set(static_cast<size_t>(y * kBlocks / height * kBlocks + x * kBlocks / width));
 }
 
 CGLTexture* CTextureTawsTile::GetTexture(bool)

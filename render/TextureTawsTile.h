@@ -5,6 +5,7 @@
 
 #include "TextureTile.h"
 
+#include <bitset>
 #include <memory>
 
 class CTAWSImage;
@@ -33,11 +34,21 @@ public:
     // UpdateTaws. A context must be current.
     void DropColours();
 
+    // The tile's ground in blocks of a side this many times smaller than its own.
+    static constexpr int kBlocks = 16;
+    // True when some of the block's ground (or, without a block, of the
+    // tile's) is not known to the data set: it is painted in the unknown colour.
+    bool HasUnknownGround() const { return m_unknownBlocks.any(); }
+    bool HasUnknownGround(int blockColumn, int blockRow) const
+    {
+        return m_unknownBlocks.test(static_cast<size_t>(blockRow * kBlocks + blockColumn));
+    }
     int GetLastAltitude() const { return m_lastAltitude; }
     const CTAWSImage* GetPicture() const { return m_pPicture.get(); }
 
 private:
     std::unique_ptr<CGDImage> m_pElevations;
+    std::bitset<kBlocks * kBlocks> m_unknownBlocks;
     std::unique_ptr<CTAWSImage> m_pPicture;
     int m_lastAltitude = -1;
 };

@@ -7,6 +7,7 @@
 #include "AppDataPaths.h"
 #include "BaseLayer.h"
 #include "BuildImageBase.h"
+#include "BuildImageNextInfo.h"
 #include "BuildTFRLayer.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
@@ -709,13 +710,19 @@ namespace {
 struct STawsMapOverThePass {
     static inline const CChartPoint kPass{47.42, -121.41};
 
-    STawsMapOverThePass() { g_pTerrainTiles = &terrain; }
-    ~STawsMapOverThePass() { g_pTerrainTiles = nullptr; }
-    void Build() { BuildWindowOver(renderer, builder, kFinalDrawWidth, kFinalDrawHeight, kPass); }
-    std::unique_ptr<CGDImage> Frame()
+    // Another place and zoom level than the pass's may be given.
+    explicit STawsMapOverThePass(const CChartPoint& middle = kPass, int zoom = 6,
+                                 SIZE window = {kFinalDrawWidth, kFinalDrawHeight})
+        : centre(middle), size(window), builder{zoom, &settings, nullptr, qz::TerrainDataDir(), nullptr, false}
     {
-        return FrameCopy(renderer, builder, settings, {kFinalDrawWidth, kFinalDrawHeight}, kPass);
+        g_pTerrainTiles = &terrain;
     }
+    ~STawsMapOverThePass() { g_pTerrainTiles = nullptr; }
+    void Build() { BuildWindowOver(renderer, builder, size.cx, size.cy, centre); }
+    std::unique_ptr<CGDImage> Frame() { return FrameCopy(renderer, builder, settings, size, centre); }
+
+    CChartPoint centre;
+    SIZE size;
 
     DataSetFolders folders;
     CTerrainTilesList terrain{qz::TerrainDataDir(), folders};
@@ -724,7 +731,7 @@ struct STawsMapOverThePass {
     CDisplayMapPrefs settings{nullptr};
     // The builder takes the background kind as it is made.
     const bool tawsKind = (settings.SetBackground(5), true);
-    CBuildImageBase builder{6, &settings, nullptr, qz::TerrainDataDir(), nullptr, false};
+    CBuildImageBase builder;
 };
 
 } // namespace
@@ -800,3 +807,53 @@ TEST_F(ActiveReceiverTest, TawsGroundNotYetKnownIsDrawnUnknownAndSaidToBeLoading
     }
 }
 
+// Beyond the data set's area, inside a tile that holds some of it (zoomed out
+// over the Bitterroots, one tile spans Washington and Montana), the ground is
+// not known either: the map says there is no terrain data there.
+TEST_F(ActiveReceiverTest, TawsGroundBeyondTheAreaInsideItsTilesIsSaidToHaveNoData)
+{
+    MovingMapPrefs().SetInstrumentType(0);
+    const struct {
+        const char* what;
+        CChartPoint centre;
+        bool noData;
+    } cases[] = {
+        {"over the pass", STawsMapOverThePass::kPass, false},
+        {"over the Bitterroots", CChartPoint(46.0, -114.0), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaceAircraft(c.centre);
+        STawsMapOverThePass map(c.centre, 3);
+        map.Build();
+        const std::unique_ptr<CGDImage> frame = map.Frame();
+        ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
+        EXPECT_FALSE(map.renderer.IsTawsGroundLoading());
+        EXPECT_EQ(map.renderer.IsTawsGroundWithoutData(), c.noData);
+    }
+}
+
+// With the instrument tapes on, the map's notices are written below the
+// compass tape along the window's top and right of the speed tape along its
+// left side, not under them where they hide them: the notice shows as whole
+// as on a map without instruments.
+TEST_F(ActiveReceiverTest, TawsNoticesStayClearOfTheInstrumentTapes)
+{
+    PlaceAircraft(STawsMapOverThePass::kPass);
+    constexpr SIZE kWindow{640, 320};
+    const auto noticeRed = [&](int instruments) {
+        MovingMapPrefs().SetInstrumentType(instruments);
+        STawsMapOverThePass map(STawsMapOverThePass::kPass, 6, kWindow);
+        map.Build();
+        const std::unique_ptr<CGDImage> frame = map.Frame();
+        EXPECT_TRUE(frame && frame->GetWidth() == kWindow.cx);
+        int red = 0;
+        for (int y = 0; frame && y < kWindow.cy; ++y)
+            for (int x = 0; x < kWindow.cx; ++x)
+                red += NearRgb(Pixel(*frame, x, y), 0xFF0000, 60) ? 1 : 0;
+        return red;
+    };
+    const int alone = noticeRed(0);
+    ASSERT_GT(alone, 100) << "the no-altitude notice";
+    EXPECT_GE(noticeRed(2), alone * 95 / 100);
+}

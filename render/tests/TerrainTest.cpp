@@ -12,6 +12,7 @@
 #include "QzPaths.h"
 #include "TAWSImage.h"
 #include "TerrainFixture.h"
+#include "TerrainSurvey.h"
 #include "TerrainTilesList.h"
 #include "TextureDetailTerrainTile.h"
 #include "TextureTawsTile.h"
@@ -62,6 +63,50 @@ TEST(ElevationTints, DetailTerrainTilePixels)
             const auto expected = 0xFF000000u | std::uint32_t(tint & 0xFF) << 16 | (tint & 0xFF00) | (tint >> 16 & 0xFF);
             EXPECT_EQ(static_cast<std::uint32_t>(picture->GetPixel(x, 1 - y)), expected)
                 << metres[y][x] << " m";
+        }
+    }
+}
+
+// The close-in relief marks modelled ground as the background pictures of the
+// other levels do: a tile over a cell the sample terrain's survey leaves out
+// is hatched, one over a surveyed cell, or with no survey given, is not.
+TEST(ElevationTints, DetailTerrainTilesHatchModelledGround)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
+    const CTerrainSurvey survey(terrain.GetLevelPath(6));
+    ASSERT_TRUE(survey.IsPartlyModelled());
+    const struct {
+        const char* what;
+        double north;
+        const CTerrainSurvey* survey;
+        bool hatched;
+    } cases[] = {
+        {"modelled, south of Rainier", 46.9, &survey, true},
+        {"surveyed, Snoqualmie Pass", 47.9, &survey, false},
+        {"modelled without a survey", 46.9, nullptr, false},
+    };
+    constexpr int kSide = 16;
+    CGDImage elevations(kSide, kSide);
+    elevations.FillAll(500);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTextureDetailTerrainTile tile;
+        tile.SetSurvey(c.survey);
+        tile.SetImage(elevations, CChartPoint(c.north, -121.9), CChartPoint(c.north, -121.1),
+                      CChartPoint(c.north - 0.8, -121.9), CChartPoint(c.north - 0.8, -121.1));
+        const COGLImage* picture = tile.GetGLImage();
+        ASSERT_NE(picture, nullptr);
+        const int plain = picture->GetPixel(1, 1);
+        int darker = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                darker += picture->GetPixel(x, y) != plain ? 1 : 0;
+        if (c.hatched) {
+            EXPECT_GT(darker, kSide * kSide / 10);
+            EXPECT_LT(darker, kSide * kSide / 3);
+        } else {
+            EXPECT_EQ(darker, 0);
         }
     }
 }
@@ -151,6 +196,37 @@ TEST(TerrainFiles, SampleRegionIsRealWhereSrtmCoversItAndModelledAround)
     EXPECT_GT(ElevationAt(terrain, 46.853, -121.760), 3500);
     EXPECT_EQ(ElevationAt(terrain, 47.0, -125.3), 0);
     EXPECT_NEAR(ElevationAt(terrain, 47.4490, -122.3093, 5), 123, 40);
+}
+
+// Beyond the data set's area a tile of the terrain files still covers
+// ground (at the coarse levels one tile spans Idaho and Montana); that ground
+// is marked unknown and painted so, never read as sea level and left clear.
+TEST(TerrainFiles, GroundBeyondTheAreaInsideItsTilesIsUnknownNotSeaLevel)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
+    const struct {
+        const char* place;
+        double latitude, longitude;
+        int level;
+        bool known;
+    } places[] = {
+        {"the Idaho line", 47.0, -116.1, 7, false},
+        {"the Bitterroots", 46.0, -114.0, 4, false},
+        {"Nevada", 40.0, -113.0, 2, false},
+        {"the Pacific in the area", 47.0, -125.3, 4, true},
+        {"KSEA", 47.449, -122.309, 2, true},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.place);
+        const int metres = ElevationAt(terrain, p.latitude, p.longitude, p.level);
+        EXPECT_EQ(metres == CTerrainTilesList::kNoElevation, !p.known) << metres;
+        CGDImage elevations(1, 1);
+        elevations.SetPixel(0, 0, metres & 0xFFFF);
+        CTAWSImage fromImage(1, 1, false);
+        fromImage.ColorTawsFromImage(elevations, 3000);
+        EXPECT_EQ(fromImage.GetPixel(0, 0) == CTAWSImage::kUnknown, !p.known);
+    }
 }
 
 TEST(TerrainFiles, MissingTerrainIsReportedNotShownAsClearGround)

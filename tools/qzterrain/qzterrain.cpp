@@ -6,7 +6,8 @@
 // Writes Terr2.DAT to Terr7.DAT into the terrain folder: each level the
 // whole world's grid of 512 x 512 tiles, with tiles only where the area
 // (the data set's, 45 to 49.5 N, 125.5 to 116.2 W, by default) lies. A tile
-// pixel's value is the elevation in whole metres at the pixel's centre.
+// pixel's value is the elevation in whole metres at the pixel's centre, or
+// the no-elevation mark beyond the area.
 // Beside them goes the list of the cells the SRTM tiles cover, so that the
 // program can mark the modelled ground as such. The map's background
 // pictures of the area, drawn from the same elevations, go into the folder
@@ -19,6 +20,7 @@
 #include "SecureFile.h"
 #include "TerrainModel.h"
 #include "TerrainSurvey.h"
+#include "TerrainTilesList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +78,7 @@ bool WriteLevel(const CTerrainModel& model, const SArea& area, int level, const 
                         const double longitude = (c * kTileSize + x + 0.5) / pixelsPerDegree - 180;
                         const bool inside = latitude <= area.north && latitude >= area.south
                                             && longitude >= area.west && longitude <= area.east;
-                        tile.SetPixel(x, y, inside ? model.Elevation(latitude, longitude) & 0xFFFF : 0);
+                        tile.SetPixel(x, y, (inside ? model.Elevation(latitude, longitude) : CTerrainTilesList::kNoElevation) & 0xFFFF);
                     }
                 }
                 if (!file.WriteTileImage(c, r, tile, kPngForm))
