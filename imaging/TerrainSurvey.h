@@ -16,6 +16,8 @@ class CTerrainSurvey {
 public:
     static constexpr const char* kFileName = "Surveyed.txt";
     static constexpr const char* kLegendText = "Hatched ground: modelled terrain, not surveyed";
+    // The hatching's diagonals lie this many pixels apart on a flat picture.
+    static constexpr int kHatchSpacingPx = 6;
 
     // Surveyed throughout.
     CTerrainSurvey() = default;

@@ -12,6 +12,7 @@
 #include "RgbColours.h"
 #include "RouteList.h"
 #include "TerrainObject.h"
+#include "TerrainSurvey.h"
 #include "TipElement.h"
 #include "Waypoint.h"
 
@@ -30,8 +31,7 @@ constexpr int kLowestTop = 2000;
 constexpr int kTerrainTopCap = 20000;
 constexpr int kTopMarginFt = 2000;
 constexpr int kDefaultLegAltitude = 8000;
-// The modelled ground's hatching: dark diagonals this many pixels apart.
-constexpr int kHatchSpacing = 6;
+// The modelled ground's hatching: dark diagonals.
 constexpr int kHatchInk = 0x202020;
 constexpr int kLegendSize = 9;
 
@@ -294,8 +294,9 @@ bool CProfileImage::HatchModelledGround(CGDImage& ground) const
         const int from = static_cast<int>(sample.GetAlongNm() * m_hScale);
         const int to = i + 1 < m_samples.GetSize() ? static_cast<int>(m_samples.SampleAt(i + 1)->GetAlongNm() * m_hScale)
                                                    : ground.GetWidth();
+        constexpr int spacing = CTerrainSurvey::kHatchSpacingPx;
         for (int x = std::max(from, 0); x < std::min(to, ground.GetWidth()); ++x)
-            for (int y = (kHatchSpacing - x % kHatchSpacing) % kHatchSpacing; y < ground.GetHeight(); y += kHatchSpacing)
+            for (int y = (spacing - x % spacing) % spacing; y < ground.GetHeight(); y += spacing)
                 if (ground.GetPixel(x, y) != kWhite) {
                     ground.SetPixel(x, y, kHatchInk);
                     hatched = true;

@@ -32,9 +32,8 @@ const std::array<std::uint32_t, kSampleValues>& GLTintOfSample()
     return *table;
 }
 
-// Modelled ground is hatched every so many pixels along the diagonal, its
-// tint darkened to this share.
-constexpr int kHatchSpacing = 6;
+// Modelled ground is hatched along the diagonal, its tint darkened to this
+// share.
 constexpr int kHatchShare = 75;
 
 // The tint with each colour byte darkened to the hatch's share (alpha kept).
@@ -59,7 +58,7 @@ void CTextureDetailTerrainTile::SetImage(const CGDImage& elevations, const CChar
     // ground is modelled.
     const auto tintAt = [&](const int* samples, int x, int y) {
         const std::uint32_t word = tints[static_cast<std::uint16_t>(samples[x])];
-        if (!m_pSurvey || (x + y) % kHatchSpacing != 0)
+        if (!m_pSurvey || (x + y) % CTerrainSurvey::kHatchSpacingPx != 0)
             return word;
         const double latitude =
             northWest.GetLatitude() + (y + 0.5) / height * (southWest.GetLatitude() - northWest.GetLatitude());
