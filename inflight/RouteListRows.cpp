@@ -36,7 +36,7 @@ std::string Time(const CCoreTime& time)
     return text;
 }
 
-// The magnetic heading the navigation log stored on the leg into the point.
+// The magnetic course the navigation log stored on the leg into the point.
 double LegCourseInto(const CEntireRouteList& trip, int index)
 {
     const CWaypoint* previous = trip.GetWaypointAt(index > 0 ? index - 1 : index);

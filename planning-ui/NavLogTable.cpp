@@ -25,7 +25,8 @@ std::string DashWhenEmpty(const std::string& text)
     return text.empty() ? "-" : text;
 }
 
-// What a segment shows: its start's airway, MEA and heading, the distance,
+// What a segment shows: its start's airway, MEA and true heading (its
+// course turned into the wind; none where no heading holds the course), the distance,
 // time and fuel summed over the climb and descent points on it, and the
 // ground speed that covers that distance in that time: the start's own
 // would be the climb's on a leg that mostly cruises. A part the aircraft
@@ -36,6 +37,7 @@ struct SSegment {
     int row = 0;
     std::string airway;
     int mea = 0;
+    bool hasHeading = false;
     double heading = 0;
     double groundSpeed = 0;
     double distance = 0;
@@ -43,13 +45,14 @@ struct SSegment {
     double fuel = 0;
     bool flyable = true;
 
-    void Start(const CWaypoint& point, int startRow, bool partFlyable)
+    void Start(const CRouteList& leg, int index, int startRow)
     {
-        flyable = partFlyable;
+        const CWaypoint& point = *leg.GetPointAt(index);
+        flyable = leg.IsSegmentFlyable(index);
+        hasHeading = leg.GetSegmentTrueHeading(index, heading);
         row = startRow;
         airway = point.GetTrimmedAirwayName();
         mea = point.GetAirwayMEA();
-        heading = point.GetHeading();
         groundSpeed = point.GetGroundSpeed();
         distance = point.GetSegmentDistance();
         seconds = point.GetSegmentTime();
@@ -68,7 +71,7 @@ struct SSegment {
                 mea == 0 ? std::string("-") : Format("%d", mea),
                 !flyable ? CNavLogTable::kNoFigure
                          : Format("%.0f", seconds > 0 ? distance / seconds * 3600 : groundSpeed),
-                Format("%d%s", WholeDegreesOfCourse(heading), kDegree),
+                hasHeading ? Format("%d%s", WholeDegreesOfCourse(heading), kDegree) : CNavLogTable::kNoFigure,
                 Format("%.1f", distance),
                 flyable ? CNavLogTable::FormatTime(seconds) : CNavLogTable::kNoFigure,
                 flyable ? Format("%.1f", fuel) : CNavLogTable::kNoFigure};
@@ -149,7 +152,7 @@ CNavLogTable::CNavLogTable(const CEntireRouteList& trip)
                 pointRow += 2;
             }
             if (routeIndex < count - 1) {
-                segment.Start(point, segmentRow, leg.IsSegmentFlyable(i));
+                segment.Start(leg, i, segmentRow);
                 SetCells(segment.row, kFirstSegmentColumn, segment.Cells());
                 Span(segmentRow, segmentRow + 1, kFirstSegmentColumn, kColumns - 1);
                 segmentRow += routeIndex < count - 2 ? 2 : 1;

@@ -3,7 +3,7 @@
 // per leg the points' rows (a middle point takes two rows) interleaved with
 // the segments' rows (each segment spans the two rows between its points).
 // Climb and descent points take no row: they fold into the segment they lie
-// on, which keeps the heading, airway and MEA of its start and shows the
+// on, which keeps the true heading, airway and MEA of its start and shows the
 // ground speed over its whole distance and time.
 // Where the aircraft cannot fly, ground speed, time, fuel and the estimated
 // times after it read kNoFigure and a notice says why.

@@ -9,23 +9,24 @@
 
 namespace {
 
-// The tailwinds of the segments that leave and reach a route point, as the
-// last log found them.
+// What the wind adds to the airspeed on the segments that leave and reach a
+// route point, as the last log found them: the climb leaves it and the
+// descent reaches it.
 struct SRoutePointWinds {
     double leavingKt = 0;
     double reachingKt = 0;
 };
 
-std::vector<SRoutePointWinds> LoggedWinds(const CRouteList& route)
+std::vector<SRoutePointWinds> LoggedWinds(const CRouteList& route, const CAircraft& aircraft)
 {
     std::vector<SRoutePointWinds> winds;
     for (int i = 0; i < route.GetSize(); ++i) {
         if (!route.GetPointAt(i)->IsRoutePoint())
             continue;
         SRoutePointWinds point;
-        point.leavingKt = SegmentTailwindKt(*route.GetPointAt(i));
+        point.leavingKt = SegmentWindGainKt(*route.GetPointAt(i), route.GetSegmentAirspeed(aircraft, i));
         if (i > 0)
-            point.reachingKt = SegmentTailwindKt(*route.GetPointAt(i - 1));
+            point.reachingKt = SegmentWindGainKt(*route.GetPointAt(i - 1), route.GetSegmentAirspeed(aircraft, i - 1));
         winds.push_back(point);
     }
     return winds;
@@ -37,7 +38,7 @@ CRouteLegList::CRouteLegList(CRouteList& route, const CAircraft& aircraft, bool 
     : m_route(route)
     , m_aircraft(aircraft)
 {
-    const std::vector<SRoutePointWinds> winds = inLoggedWinds ? LoggedWinds(route) : std::vector<SRoutePointWinds>{};
+    const std::vector<SRoutePointWinds> winds = inLoggedWinds ? LoggedWinds(route, aircraft) : std::vector<SRoutePointWinds>{};
     m_route.RemoveComputedPoints();
     const int last = m_route.GetSize() - 1;
     for (int i = 0; i < last; ++i) {

@@ -31,6 +31,7 @@ public:
     static constexpr const char* kProfileNotFlyable =
         "The aircraft cannot climb and descend between these points at its rates";
     static constexpr const char* kHeadwindNotFlyable = "A headwind is as strong as the aircraft's airspeed";
+    static constexpr const char* kCrosswindNotFlyable = "A crosswind is as strong as the aircraft's airspeed";
 
     // An empty leg. The departure time, souls on board and, without an
     // aircraft, the altitude start from the last values kept in the profile;
@@ -99,8 +100,8 @@ public:
     // altitudes; without winds every point is calm.
     void AssignWinds(const IWindsAloftSource* winds);
     // False when the last log found a segment the aircraft cannot fly (a
-    // headwind at least as strong as its airspeed: the segment keeps its
-    // ground speed, 0 or below, with no time and no fuel, and the points
+    // headwind at least as strong as its airspeed, or a crosswind no heading
+    // holds the course against: the segment keeps its ground speed, 0 or below, with no time and no fuel, and the points
     // after it have no estimated time), or when the last profile could not
     // fit its climb and descent into the leg (every point then keeps its
     // planned altitude, and no point after the first has an estimated time).
@@ -109,11 +110,19 @@ public:
     const std::string& GetNotFlyableReason() const;
     // False when the last log could give the segment that starts at this
     // array index no true time or fuel: one into a headwind at least as
-    // strong as the airspeed, or any segment of a leg whose profile did not
+    // strong as the airspeed or across a crosswind as strong, or any segment of a leg whose profile did not
     // fit (its figures would be those of a flight at the planned altitude
     // from the ground up). Such a segment's time and fuel, the leg's totals
     // and the estimated times after it are no figures to show.
     bool IsSegmentFlyable(int arrayIndex) const;
+    // The true airspeed the log flies the segment that starts at this array
+    // index at: climb, cruise at the segment's altitude, or descent.
+    double GetSegmentAirspeed(const CAircraft& aircraft, int arrayIndex) const;
+    // The true heading that holds the course of the segment that starts at
+    // this array index in its wind, for the leg's aircraft: the course turned
+    // into the crosswind. False where there is none (no aircraft, or a
+    // crosswind as strong as the airspeed).
+    bool GetSegmentTrueHeading(int arrayIndex, double& headingDeg) const;
     // Empty when the last profile reached the planned cruise altitude; else
     // says that the climb and descent do not fit below it and how high the
     // leg gets. The log then holds the figures of that lower flight.

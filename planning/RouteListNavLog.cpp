@@ -18,8 +18,6 @@
 
 namespace {
 
-enum { kClimb = 0, kCruise = 1, kDescent = 2 };
-
 constexpr int kMinutesPerHour = 60;
 constexpr int kHoursPerDay = 24;
 // Minutes ahead of now a departure may be typed with: about 19 years.
@@ -33,12 +31,14 @@ double ToRadians(double degrees)
 // Below this the log shows a ground speed of 0 kt.
 constexpr double kSlowestGroundSpeedKt = 0.5;
 
-// Whether the aircraft makes no way on the segment from this point. The wind
-// is taken with the course cut to whole degrees, so a headwind exactly as
-// strong as the airspeed can leave a hundredth of a knot that is only the
-// cut (hundreds of hours for a few miles). A segment on which some course
-// within that degree gives no ground speed, or whose ground speed the log
-// would show as 0 kt, cannot be flown.
+// Whether the aircraft makes no way on the segment from this point: the log
+// left it a ground speed of 0 or below (a headwind, or a crosswind no
+// heading holds the course against), or one it would show as 0 kt. The wind
+// is taken with the course cut to whole degrees, so a wind as strong as the
+// airspeed, which stops the aircraft on every course it does not help along,
+// can leave a hundredth of a knot that is only the cut: a segment on which
+// some course within that degree gets no help from such a wind cannot be
+// flown either.
 bool MakesNoWay(const CWaypoint& from)
 {
     const double groundSpeed = from.GetGroundSpeed();
@@ -47,13 +47,45 @@ bool MakesNoWay(const CWaypoint& from)
     const double direction = from.GetWindDirection();
     const double speed = from.GetWindSpeed();
     const int cut = static_cast<int>(from.GetHeading());
-    const double airspeed = groundSpeed - TailwindKt(direction, speed, cut);
+    // The airspeed is what the triangle left along the course and across it.
+    const double airspeed =
+        std::hypot(groundSpeed - TailwindKt(direction, speed, cut), CrosswindKt(direction, speed, cut));
+    if (speed < airspeed)
+        return false;
     // The headwind is strongest on the course the wind blows from.
     const double windFrom = std::fmod(std::fmod(direction, 360) + 360, 360);
     const bool facesIt = (windFrom >= cut && windFrom <= cut + 1) || windFrom + 360 <= cut + 1;
-    const double strongest =
+    const double weakest =
         facesIt ? -speed : std::min(TailwindKt(direction, speed, cut), TailwindKt(direction, speed, cut + 1));
-    return airspeed + strongest <= 0;
+    return weakest <= 0;
+}
+
+enum EPhase { kClimb = 0, kCruise = 1, kDescent = 2 };
+
+// Climb into a higher point, descent into a lower one, cruise when level.
+EPhase SegmentPhase(const CWaypoint& from, const CWaypoint& to)
+{
+    if (to.GetActualAltitude() > from.GetActualAltitude())
+        return kClimb;
+    if (to.GetActualAltitude() < from.GetActualAltitude())
+        return kDescent;
+    return kCruise;
+}
+
+// The true airspeed and fuel flow of a phase; a cruise is flown at
+// cruiseAltitudeFt with the aircraft's power.
+void PhaseSpeeds(const CAircraft& aircraft, EPhase phase, int cruiseAltitudeFt, double& tas, double& fuelFlow)
+{
+    if (phase == kClimb) {
+        tas = aircraft.GetClimbTAS();
+        fuelFlow = aircraft.GetClimbFuelFlow();
+    } else if (phase == kDescent) {
+        tas = aircraft.GetDescendTAS();
+        fuelFlow = aircraft.GetDescendFuelFlow();
+    } else {
+        tas = aircraft.GetCruiseTAS(cruiseAltitudeFt, aircraft.GetPower());
+        fuelFlow = aircraft.GetFuelFlow();
+    }
 }
 
 std::string FormatEta(int hour, double minute)
@@ -182,12 +214,8 @@ void CRouteList::ComputeSegments(const CAircraft& aircraft)
     for (int i = 0; i + 1 < GetSize(); ++i) {
         CWaypoint* from = GetPointAt(i);
         const CWaypoint* to = GetPointAt(i + 1);
-        int phase = kCruise;
-        if (to->GetActualAltitude() > from->GetActualAltitude())
-            phase = kClimb;
-        else if (to->GetActualAltitude() < from->GetActualAltitude())
-            phase = kDescent;
-        else
+        const EPhase phase = SegmentPhase(*from, *to);
+        if (phase == kCruise)
             m_nCurrentAltitude = static_cast<int>(from->GetActualAltitude());
         // Climbs and descents carry the last cruise altitude met, which is
         // where their winds are looked up.
@@ -195,30 +223,56 @@ void CRouteList::ComputeSegments(const CAircraft& aircraft)
 
         double distanceNm = 0;
         const double course = GreatCircleCourse(from->GetPosition(), to->GetPosition(), distanceNm);
-        const double tailwind = TailwindKt(from->GetWindDirection(), from->GetWindSpeed(), static_cast<int>(course));
-
-        double tas = aircraft.GetCruiseTAS(m_nCurrentAltitude, aircraft.GetPower());
-        double fuelFlow = aircraft.GetFuelFlow();
-        if (phase == kClimb) {
-            tas = aircraft.GetClimbTAS();
-            fuelFlow = aircraft.GetClimbFuelFlow();
-        } else if (phase == kDescent) {
-            tas = aircraft.GetDescendTAS();
-            fuelFlow = aircraft.GetDescendFuelFlow();
-        }
-        const double groundSpeed = tas + tailwind;
+        double tas = 0;
+        double fuelFlow = 0;
+        PhaseSpeeds(aircraft, phase, m_nCurrentAltitude, tas, fuelFlow);
+        // The aircraft heads into the crosswind to hold its course, which
+        // costs it part of its airspeed along the course. Where no heading
+        // holds the course it makes no way along it.
+        double correction = 0;
+        double groundSpeed = 0;
+        const bool headingHolds = WindTriangle(from->GetWindDirection(), from->GetWindSpeed(),
+                                               static_cast<int>(course), tas, correction, groundSpeed);
         from->SetHeading(course);
         from->SetGroundSpeed(groundSpeed);
         double seconds = 0;
-        if (!MakesNoWay(*from))
+        if (!MakesNoWay(*from)) {
             seconds = distanceNm / groundSpeed * 3600;
-        else
-            m_strSegmentProblem = kHeadwindNotFlyable;   // no time or fuel would be true: it never gets there
+        } else {
+            // No time or fuel would be true: it never gets there.
+            m_strSegmentProblem = headingHolds ? kHeadwindNotFlyable : kCrosswindNotFlyable;
+        }
         from->SetSegmentDistance(distanceNm);
         from->SetTime(seconds);
         from->SetFuelUsed(seconds * fuelFlow / 3600);
     }
     ComputeEtas();
+}
+
+double CRouteList::GetSegmentAirspeed(const CAircraft& aircraft, int arrayIndex) const
+{
+    if (arrayIndex < 0 || arrayIndex + 1 >= GetSize())
+        return 0;
+    const CWaypoint& from = *GetPointAt(arrayIndex);
+    double tas = 0;
+    double fuelFlow = 0;
+    PhaseSpeeds(aircraft, SegmentPhase(from, *GetPointAt(arrayIndex + 1)), from.GetSegmentAltitude(), tas, fuelFlow);
+    return tas;
+}
+
+bool CRouteList::GetSegmentTrueHeading(int arrayIndex, double& headingDeg) const
+{
+    if (!m_pAircraft || arrayIndex < 0 || arrayIndex + 1 >= GetSize())
+        return false;
+    const CWaypoint& from = *GetPointAt(arrayIndex);
+    const double course = from.GetHeading();
+    double correction = 0;
+    double groundSpeed = 0;
+    if (!WindTriangle(from.GetWindDirection(), from.GetWindSpeed(), static_cast<int>(course),
+                      GetSegmentAirspeed(*m_pAircraft, arrayIndex), correction, groundSpeed))
+        return false;
+    headingDeg = std::fmod(course + correction + 360, 360);
+    return true;
 }
 
 std::string CRouteList::GetDepartureUtc() const
@@ -337,7 +391,8 @@ double CRouteList::GetClimbDistance(const CAircraft* aircraft) const
     if (!aircraft || GetSize() < 2)
         return 0;
     const CWaypoint& departure = *GetPointAt(0);
-    return ClimbGroundNm(*aircraft, departure.GetElevation(), m_nCurrentAltitude, SegmentTailwindKt(departure));
+    return ClimbGroundNm(*aircraft, departure.GetElevation(), m_nCurrentAltitude,
+                         SegmentWindGainKt(departure, aircraft->GetClimbTAS()));
 }
 
 double CRouteList::GetDescentDistance(const CAircraft* aircraft) const
@@ -345,5 +400,5 @@ double CRouteList::GetDescentDistance(const CAircraft* aircraft) const
     if (!aircraft || GetSize() < 2)
         return 0;
     return DescentGroundNm(*aircraft, m_nCurrentAltitude, GetPointAt(GetUpperBound())->GetElevation(),
-                           SegmentTailwindKt(*GetPointAt(GetUpperBound() - 1)));
+                           SegmentWindGainKt(*GetPointAt(GetUpperBound() - 1), aircraft->GetDescendTAS()));
 }

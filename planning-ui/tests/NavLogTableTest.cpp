@@ -2,11 +2,14 @@
 // their stop, climb and descent points folded into their segment.
 
 #include "FakeWinds.h"
+#include "GreatCircle.h"
 #include "NavLogTable.h"
 #include "RouteInfoText.h"
 #include "TripFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -112,6 +115,54 @@ TEST_F(NavLogTableTest, TheRouteListAndRouteInformationShowOneTimeAndNorthIs360)
         EXPECT_EQ(table.GetCell(1, 11), c.time);
         EXPECT_EQ(table.GetCell(1, 9), c.shownHeading);
         EXPECT_EQ(RouteInfoLines(*trip)[3], std::string("   ETE: ") + c.time);
+    }
+}
+
+// The heading column is the heading that holds the course, worked by hand
+// at 120 kt, 30 nm north (or on 349): crosswind = wind x sin(wind - course),
+// correction = asin(crosswind / 120). A heading of the course itself in a
+// crosswind would drift the aircraft 10 degrees off it.
+TEST_F(NavLogTableTest, TheHeadingColumnHoldsTheCourseAcrossTheWind)
+{
+    struct Case {
+        const char* what;
+        double lon;   // of the second point, half a degree north of the first
+        int windFrom;
+        int windKt;
+        const char* heading;
+        const char* groundSpeed;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"calm", 0, 0, 0, "360\xB0", "120", nullptr},
+        {"a tailwind: no correction", 0, 180, 20, "360\xB0", "140", nullptr},
+        {"from the right: 9.6 deg into it, 120 cos 9.6", 0, 90, 20, "10\xB0", "118", nullptr},
+        // Crosswind -19.63 (from the left): 349 - 9.42; 118.38 - 3.82 kt.
+        {"from 270 on a course of 349", -0.5 * std::tan(11 * kPi / 180), 270, 20, "340\xB0", "115", nullptr},
+        {"a crosswind as strong as the airspeed", 0, 90, 120, "--", "--", CRouteList::kCrosswindNotFlyable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trip->Clear();
+        MakeTrip({{"KAAA", "KCCC"}});
+        CRouteList& leg = *trip->GetLegAt(0);
+        leg.GetPointAt(1)->SetPosition(CChartPoint(0.5, c.lon));
+        for (int i = 0; i < leg.GetSize(); ++i)
+            leg.GetPointAt(i)->SetActualAltitude(6000);
+        leg.SetAltitude(6000, false);
+        FakeWinds winds;
+        winds.Add(0, 0, c.windFrom, c.windKt);
+        leg.ComputeNavLog(&aircraft, &winds, false);
+
+        const CNavLogTable table(*trip);
+        ASSERT_EQ(table.GetRowCount(), 3);
+        EXPECT_EQ(table.GetCell(1, 9), c.heading);
+        EXPECT_EQ(table.GetCell(1, 8), c.groundSpeed);
+        if (c.notice)
+            EXPECT_EQ(table.GetNotices(),
+                      std::vector<std::string>{"KAAA -> KCCC cannot be flown: " + std::string(c.notice) + "."});
+        else
+            EXPECT_TRUE(table.GetNotices().empty());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "FakeWinds.h"
+#include "GreatCircle.h"
 #include "TripFixture.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,17 @@ TEST_F(NavLogTest, DepartureTimesThatAreNoTimeLeaveNow)
     }
 }
 
+// Flying true north at 120 kt, 30 nm. The aircraft heads into a crosswind
+// to hold its course and makes good only the airspeed left along it.
 TEST_F(NavLogTest, WindComponentGivesTheGroundSpeed)
 {
-    struct Case { int direction; int speedKt; double groundSpeed; };
-    // Flying true north at 120 kt.
-    const Case cases[] = {{180, 20, 140}, {0, 20, 100}, {90, 20, 120}, {270, 20, 120}};
+    struct Case { int direction; int speedKt; double groundSpeed; double headingDeg; };
+    const Case cases[] = {
+        {180, 20, 140, 0},                     // pure tailwind
+        {0, 20, 100, 0},                       // pure headwind
+        {90, 20, 118.3216, 9.5941},            // sqrt(120^2 - 20^2); asin(20 / 120) to the right
+        {270, 20, 118.3216, 360 - 9.5941},     // the same to the left
+    };
     for (const Case& c : cases) {
         trip->Clear();
         FakeWinds winds;
@@ -68,13 +75,72 @@ TEST_F(NavLogTest, WindComponentGivesTheGroundSpeed)
         CRouteList& leg = CruiseLeg({{0, 0}, {0.5, 0}});
         leg.ComputeNavLog(&aircraft, &winds, false);
         const CWaypoint* first = leg.GetPointAt(0);
-        EXPECT_NEAR(first->GetGroundSpeed(), c.groundSpeed, 1e-9) << c.direction;
+        EXPECT_NEAR(first->GetGroundSpeed(), c.groundSpeed, 1e-4) << c.direction;
         EXPECT_EQ(first->GetWindDirection(), c.direction);
-        EXPECT_NEAR(first->GetHeading(), 0, 1e-9);
+        EXPECT_NEAR(first->GetHeading(), 0, 1e-9) << "the point keeps the course";
+        double heading = -1;
+        ASSERT_TRUE(leg.GetSegmentTrueHeading(0, heading)) << c.direction;
+        EXPECT_NEAR(std::fmod(heading + 180, 360) - 180, std::fmod(c.headingDeg + 180, 360) - 180, 1e-4)
+            << c.direction;
         EXPECT_NEAR(first->GetSegmentDistance(), 30, 1e-9);
-        EXPECT_NEAR(first->GetSegmentTime(), 30 / c.groundSpeed * 3600, 1e-6);
+        EXPECT_NEAR(first->GetSegmentTime(), 30 / first->GetGroundSpeed() * 3600, 1e-6);
         EXPECT_NEAR(first->GetFuelUsed(), first->GetSegmentTime() * 10 / 3600, 1e-9);
         EXPECT_TRUE(leg.IsFlyable());
+    }
+}
+
+// The wind triangle worked by hand, at 120 kt: crosswind = wind x sin(wind
+// direction - course), correction = asin(crosswind / 120), heading = course
+// + correction, ground speed = 120 x cos(correction) + tailwind.
+TEST_F(NavLogTest, TheHeadingHoldsTheCourseAcrossTheWind)
+{
+    struct Case {
+        const char* what;
+        double lon;   // of the second point, half a degree north of the first
+        int windFrom;
+        int windKt;
+        bool flyable;
+        double headingDeg;
+        double groundSpeed;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"calm", 0, 0, 0, true, 0, 120, ""},
+        // Course 349: crosswind 20 sin(-79) = -19.63 from the left,
+        // correction -9.42; tailwind 20 cos(101) = -3.82.
+        {"from 270 on a course of 349", -0.5 * std::tan(11 * kPi / 180), 270, 20, true, 339.58, 114.567, ""},
+        {"a crosswind a knot below the airspeed: 82.6 deg into it", 0, 90, 119, true, 82.598, 15.4596, ""},
+        {"a crosswind as strong as the airspeed", 0, 90, 120, false, 0, 0, CRouteList::kCrosswindNotFlyable},
+        // Crosswind 75, tailwind -129.9: 93.7 - 129.9 kt.
+        {"stronger, from ahead of the beam", 0, 30, 150, false, 0, 0, CRouteList::kHeadwindNotFlyable},
+        // Crosswind 129.9: no heading holds the course.
+        {"stronger, from behind it", 0, 120, 150, false, 0, 0, CRouteList::kCrosswindNotFlyable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trip->Clear();
+        FakeWinds winds;
+        winds.Add(0, 0, c.windFrom, c.windKt);
+        CRouteList& leg = CruiseLeg({{0, 0}, {0.5, c.lon}, {1.0, c.lon}});
+        leg.SetDepartTime("1200");
+        leg.ComputeNavLog(&aircraft, &winds, false);
+        const CWaypoint& first = *leg.GetPointAt(0);
+        EXPECT_EQ(leg.IsSegmentFlyable(0), c.flyable);
+        EXPECT_EQ(leg.GetNotFlyableReason(), c.reason);
+        EXPECT_EQ(leg.GetPointAt(1)->GetEtaText().empty(), !c.flyable);
+        double heading = -1;
+        if (c.flyable) {
+            ASSERT_TRUE(leg.GetSegmentTrueHeading(0, heading));
+            EXPECT_NEAR(heading, c.headingDeg, 0.05);
+            EXPECT_NEAR(first.GetGroundSpeed(), c.groundSpeed, 0.05);
+            EXPECT_NEAR(first.GetSegmentTime(), first.GetSegmentDistance() / first.GetGroundSpeed() * 3600, 1e-6);
+        } else {
+            EXPECT_LE(first.GetGroundSpeed(), 0) << "no way along the course";
+            EXPECT_EQ(first.GetSegmentTime(), 0);
+            EXPECT_EQ(first.GetFuelUsed(), 0);
+        }
+        EXPECT_EQ(leg.GetSegmentTrueHeading(0, heading), c.reason != CRouteList::kCrosswindNotFlyable)
+            << "no heading holds the course across a crosswind as strong as the airspeed";
     }
 }
 
@@ -181,7 +247,9 @@ TEST_F(NavLogTest, AGroundSpeedThatIsOnlyTheCutCourseIsNotFlyable)
         leg.SetDepartTime("1200");
         leg.ComputeNavLog(&aircraft, &winds, false);
         const CWaypoint& first = *leg.GetPointAt(0);
-        ASSERT_GT(first.GetGroundSpeed(), 0);
+        // Heading into the crosswind leaves a wind as strong as the airspeed
+        // no way at all to spare, whatever the cut.
+        ASSERT_GE(first.GetGroundSpeed(), c.flyable ? 0.5 : 0);
         EXPECT_EQ(leg.IsSegmentFlyable(0), c.flyable);
         EXPECT_EQ(leg.IsFlyable(), c.flyable);
         EXPECT_EQ(leg.GetPointAt(1)->GetEtaText().empty(), !c.flyable);
