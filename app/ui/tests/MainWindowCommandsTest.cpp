@@ -447,9 +447,11 @@ TEST_F(MainWindowCommandsTest, EveryGreyedMenuEntrySaysWhy)
     for (QAction* popup : frame->menuBar()->actions())
         EXPECT_TRUE(popup->menu()->toolTipsVisible()) << popup->text().toStdString();
 
-    // A key whose command is greyed says why in the status bar.
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    // A key whose command is greyed says why in the status bar. The main
+    // window's keys work in the active window, as the pilot's do.
+    ShowFrame();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QTest::keyClick(frame.get(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_NE(frame->statusBar()->currentMessage().indexOf(QStringLiteral("Select points of the route")), -1)
         << frame->statusBar()->currentMessage().toStdString();
