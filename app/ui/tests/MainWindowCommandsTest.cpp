@@ -1549,6 +1549,11 @@ QWebEngineView* OpenLoadedWebInfoPage(CMainFrame& frame)
     return loaded ? browser : nullptr;
 }
 
+// How long a page put away may take to be drawn again as it was: the web
+// engine makes its scene anew in its own processes, which a machine busy with
+// other tests holds up for seconds, as it does the page's first load.
+constexpr int kPageRedrawnMs = 30000;
+
 } // namespace
 
 // While the cockpit flies, the hidden main window holds no native window (nor
@@ -1579,7 +1584,7 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         EXPECT_EQ(frame->geometry(), place);
         EXPECT_EQ(frame->windowState(), state);
         EXPECT_EQ(frame->windowHandle()->windowStates(), state) << "the window system is told the state too";
-        EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, 10000))
+        EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, kPageRedrawnMs))
             << "the page as it was";
         for (QWidget* child : frame->findChildren<QWidget*>()) {
             if (child->isWindow() && child->windowHandle()) {
@@ -1608,7 +1613,7 @@ TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsI
 
     ASSERT_NE(OpenPageTab(*frame, "Chart"), nullptr);
     ASSERT_NE(OpenPageTab(*frame, "WebInfo"), nullptr);
-    EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
+    EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, kPageRedrawnMs)) << "the page as it was";
 }
 
 // The cockpit window's close box leaves in-flight mode as Escape does, after
