@@ -447,9 +447,11 @@ TEST_F(MainWindowCommandsTest, EveryGreyedMenuEntrySaysWhy)
     for (QAction* popup : frame->menuBar()->actions())
         EXPECT_TRUE(popup->menu()->toolTipsVisible()) << popup->text().toStdString();
 
-    // A key whose command is greyed says why in the status bar.
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    // A key whose command is greyed says why in the status bar. The main
+    // window's keys work in the active window, as the pilot's do.
+    ShowFrame();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QTest::keyClick(frame.get(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_NE(frame->statusBar()->currentMessage().indexOf(QStringLiteral("Select points of the route")), -1)
         << frame->statusBar()->currentMessage().toStdString();
@@ -1552,6 +1554,11 @@ QWebEngineView* OpenLoadedWebInfoPage(CMainFrame& frame)
     return loaded ? browser : nullptr;
 }
 
+// How long a page put away may take to be drawn again as it was: the web
+// engine makes its scene anew in its own processes, which a machine busy with
+// other tests holds up for seconds, as it does the page's first load.
+constexpr int kPageRedrawnMs = 30000;
+
 } // namespace
 
 // While the cockpit flies, the hidden main window holds no native window (nor
@@ -1582,7 +1589,7 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         EXPECT_EQ(frame->geometry(), place);
         EXPECT_EQ(frame->windowState(), state);
         EXPECT_EQ(frame->windowHandle()->windowStates(), state) << "the window system is told the state too";
-        EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, 10000))
+        EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, kPageRedrawnMs))
             << "the page as it was";
         for (QWidget* child : frame->findChildren<QWidget*>()) {
             if (child->isWindow() && child->windowHandle()) {
@@ -1611,7 +1618,7 @@ TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsI
 
     ASSERT_NE(OpenPageTab(*frame, "Chart"), nullptr);
     ASSERT_NE(OpenPageTab(*frame, "WebInfo"), nullptr);
-    EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
+    EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, kPageRedrawnMs)) << "the page as it was";
 }
 
 // The cockpit window's close box leaves in-flight mode as Escape does, after

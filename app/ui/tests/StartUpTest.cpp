@@ -122,9 +122,20 @@ std::unique_ptr<IStartupWindow> MakeAgreedStart(const std::string& programFolder
     return wizard;
 }
 
+// Runs the program's event loop, bounded: a start or exit that hangs ends
+// after a minute rather than stalling the run. The bound goes with the run;
+// left behind, it would end whatever event loop a later test had open then.
+int RunBounded(CQzEngineApp& app)
+{
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    bound.start(60000);
+    return app.Run();
+}
+
 // Runs the program until its main window is shown, checks it there and
-// exits; true when the check ran and the program ended well. Bounded: a
-// start or exit that hangs fails rather than stalling the run.
+// exits; true when the check ran and the program ended well.
 bool RunToMainWindow(CQzEngineApp& app, const std::function<void(CMainFrameHost& host)>& check)
 {
     bool checked = false;
@@ -138,8 +149,7 @@ bool RunToMainWindow(CQzEngineApp& app, const std::function<void(CMainFrameHost&
         host->Frame().RouteCommand(ID_APP_EXIT);
     });
     poll.start(50);
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
-    const int exitCode = app.Run();
+    const int exitCode = RunBounded(app);
     return checked && exitCode == 0;
 }
 
@@ -229,10 +239,7 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
         frame.RouteCommand(ID_APP_EXIT);
     });
     poll.start(50);
-    // Bounded: a start or exit that hangs fails here rather than stalling the run.
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
-
-    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(RunBounded(app), 0);
     poll.stop();
     EXPECT_TRUE(checked);
     EXPECT_TRUE(boxes->Shown().empty()) << boxes->Shown().front().text;
@@ -288,8 +295,7 @@ TEST_F(StartUpTest, ASessionsBriefingIsSavedWhereTheDuatsTabListsIt)
         host->Frame().RouteCommand(ID_APP_EXIT);
     });
     poll.start(50);
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(RunBounded(app), 0);
     poll.stop();
     EXPECT_TRUE(checked);
     EXPECT_TRUE(std::filesystem::exists(NativePath(briefing))) << briefing;
@@ -399,8 +405,7 @@ TEST_F(StartUpTest, QuitInTheAgreementEndsTheStartWithoutAMainWindow)
         ASSERT_NE(dynamic_cast<CLicenseDlg*>(modal), nullptr);
         static_cast<QPushButton*>(static_cast<CLicenseDlg*>(modal)->GetDlgItem(IDCANCEL))->click();
     });
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
-    app.Run();
+    RunBounded(app);
     EXPECT_FALSE(framed);
 }
 
@@ -444,8 +449,7 @@ TEST_F(StartUpTest, PendingDataAreOfferedOverTheSplashBeforeTheMainWindow)
         host->Frame().RouteCommand(ID_APP_EXIT);
     });
     poll.start(50);
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(RunBounded(app), 0);
     EXPECT_TRUE(checked);
 }
 
@@ -536,8 +540,7 @@ TEST_F(StartUpTest, ASoftwareUpdateDownloadedThisRunIsOfferedInTheUpdateReadyDia
         EXPECT_GT(CountOf(shot, qRgb(0, 0, 0)), 200) << "the two texts and the buttons' captions";
         static_cast<QPushButton*>(dialog->GetDlgItem(IDOK))->click();
     });
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(RunBounded(app), 0);
     EXPECT_TRUE(offered);
     const std::vector<CFakeMessageBox::SShown> shown = boxes->Shown();
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const CFakeMessageBox::SShown& s) {
