@@ -3,6 +3,7 @@
 #include "AllPrefs.h"
 #include "AppMessages.h"
 #include "BuildImageBase.h"
+#include "BuildTawsLayer.h"
 #include "CoordSystem.h"
 #include "CursorMgr.h"
 #include "DC.h"
@@ -15,13 +16,16 @@
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
 #include "NotifyCodes.h"
+#include "OGLBackgroundLayer.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
+#include "TextureTawsTile.h"
 #include "ScrollBarCodes.h"
 #include "WinApp.h"
 #include "WindowTimers.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -585,8 +589,30 @@ void CMapBaseWnd::DrawShownFrame()
     CDC dc(painter);
     if (m_pLastFrame && m_pLastFrame->HasImage())
         m_pLastFrame->Draw(dc, 0, 0);
+    else if (m_pSettings && m_pSettings->GetBackground() == COGLBackgroundLayer::kTawsKind)
+        DrawTawsLoading(painter);
     else
         painter.fillRect(rect(), Qt::black);
+}
+
+void CMapBaseWnd::DrawTawsLoading(QPainter& painter)
+{
+    // The frames' look of ground whose tiles are still to come: the no-data
+    // colour over black, and the notice in their corner.
+    const auto shown = [](int shift) {
+        return ((CBuildTawsLayer::kUnknownColor >> shift) & 0xFF) * CTextureTawsTile::kOpacity / 100;
+    };
+    painter.fillRect(rect(), QColor(shown(16), shown(8), shown(0)));
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    const QPoint corner(10, 10 + QFontMetrics(font).ascent());
+    const QString text = QString::fromLatin1(CBuildTawsLayer::kLoadingText);
+    painter.setPen(Qt::white);
+    for (const QPoint halo : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        painter.drawText(corner + halo, text);
+    painter.setPen(Qt::red);
+    painter.drawText(corner, text);
 }
 
 void CMapBaseWnd::InvalidateImage()

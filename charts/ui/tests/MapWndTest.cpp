@@ -15,6 +15,7 @@
 #include "MovingMapPrefs.h"
 #include "NexradData.h"
 #include "NotifyCodes.h"
+#include "OGLBackgroundLayer.h"
 #include "QtComposingContext.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
@@ -88,6 +89,27 @@ TEST_F(MapWndFixture, WindowShowsTheCompositorsFrameAndBlackBeforeIt)
         for (int x = 0; x < std::min(frame->GetWidth(), shot.width() - CMapBaseWnd::kScrollBarPx); ++x)
             differing += (shot.pixel(x, y) & 0xFFFFFF) == static_cast<QRgb>(frame->GetPixel(x, y) & 0xFFFFFF) ? 0 : 1;
     EXPECT_EQ(differing, 0);
+}
+
+// The terrain warning map's colours read black as ground without a hazard:
+// before its first build has come, its ground is drawn in the no-data
+// colour and the map says the terrain is loading.
+TEST_F(MapWndFixture, TawsMapBeforeItsFirstBuildShowsUnknownGroundAndSaysItIsLoading)
+{
+    settings->SetBackground(COGLBackgroundLayer::kTawsKind);
+    const QImage before = map->grab().toImage();
+    ASSERT_EQ(map->GetShownBuilder(), nullptr);
+    const QColor ground = before.pixelColor(200, 150);
+    EXPECT_GT(ground.red(), 120);
+    EXPECT_GT(ground.blue(), 120);
+    EXPECT_LT(ground.green(), 80);
+    int noticeRed = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const QColor c = before.pixelColor(x, y);
+            noticeRed += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+        }
+    EXPECT_GT(noticeRed, 20) << "the loading notice";
 }
 
 TEST_F(MapWndFixture, BuildFinishedAfterTheViewMovedOnIsThrownAway)
