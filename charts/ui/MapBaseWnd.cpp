@@ -566,6 +566,14 @@ void CMapBaseWnd::Rebuild()
 
 void CMapBaseWnd::DrawShownFrame()
 {
+    // Nothing built for the terrain warning map yet (or only for the kind the
+    // map was before): its ground is not known, never shown black.
+    if (m_pSettings && m_pSettings->GetBackground() == COGLBackgroundLayer::kTawsKind
+        && (!m_pShownBuilder || m_pShownBuilder->GetBackgroundKind() != COGLBackgroundLayer::kTawsKind)) {
+        QPainter painter(this);
+        DrawTawsLoading(painter);
+        return;
+    }
     if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
         // The window shows the renderer's snapshot itself rather than a copy
         // of it: its own picture is handed back before each frame, so that
@@ -589,8 +597,6 @@ void CMapBaseWnd::DrawShownFrame()
     CDC dc(painter);
     if (m_pLastFrame && m_pLastFrame->HasImage())
         m_pLastFrame->Draw(dc, 0, 0);
-    else if (m_pSettings && m_pSettings->GetBackground() == COGLBackgroundLayer::kTawsKind)
-        DrawTawsLoading(painter);
     else
         painter.fillRect(rect(), Qt::black);
 }

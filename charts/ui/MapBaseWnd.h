@@ -198,7 +198,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Composes the shown picture's frame when it is of the current level,
     // then paints the latest frame (black before the first; the terrain
-    // warning map's ground unknown, said to be loading).
+    // warning map's ground unknown, said to be loading, until a build of
+    // its kind is shown).
     void DrawShownFrame();
     void DrawTawsLoading(QPainter& painter);
 

@@ -91,14 +91,11 @@ TEST_F(MapWndFixture, WindowShowsTheCompositorsFrameAndBlackBeforeIt)
     EXPECT_EQ(differing, 0);
 }
 
-// The terrain warning map's colours read black as ground without a hazard:
-// before its first build has come, its ground is drawn in the no-data
-// colour and the map says the terrain is loading.
-TEST_F(MapWndFixture, TawsMapBeforeItsFirstBuildShowsUnknownGroundAndSaysItIsLoading)
+namespace {
+
+// The terrain warning map's look before its first build.
+void ExpectTawsLoadingLook(const QImage& before)
 {
-    settings->SetBackground(COGLBackgroundLayer::kTawsKind);
-    const QImage before = map->grab().toImage();
-    ASSERT_EQ(map->GetShownBuilder(), nullptr);
     const QColor ground = before.pixelColor(200, 150);
     EXPECT_GT(ground.red(), 120);
     EXPECT_GT(ground.blue(), 120);
@@ -110,6 +107,32 @@ TEST_F(MapWndFixture, TawsMapBeforeItsFirstBuildShowsUnknownGroundAndSaysItIsLoa
             noticeRed += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
         }
     EXPECT_GT(noticeRed, 20) << "the loading notice";
+}
+
+} // namespace
+
+// The terrain warning map's colours read black as ground without a hazard:
+// before its first build has come, its ground is drawn in the no-data
+// colour and the map says the terrain is loading.
+// A build of the map's kind before it became the terrain warning map (the
+// in-flight page's first, begun as the page is made) is not shown for it.
+TEST_F(MapWndFixture, TawsMapBeforeItsFirstBuildShowsUnknownGroundAndSaysItIsLoading)
+{
+    for (const bool buildOfTheKindBefore : {false, true}) {
+        SCOPED_TRACE(buildOfTheKindBefore ? "a build of the kind before" : "no build");
+        settings->SetBackground(0);
+        map = std::make_unique<CMapWnd>();
+        map->SetDisplayPrefs(settings.get());
+        map->resize(400, 300);
+        map->show();
+        if (buildOfTheKindBefore)
+            map->EnsureImage(false);
+        settings->SetBackground(COGLBackgroundLayer::kTawsKind);
+        map->OnAppNotify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
+        if (buildOfTheKindBefore)
+            ASSERT_TRUE(QTest::qWaitFor([this] { return map->GetShownBuilder(); }, 10000));
+        ExpectTawsLoadingLook(map->grab().toImage());
+    }
 }
 
 TEST_F(MapWndFixture, BuildFinishedAfterTheViewMovedOnIsThrownAway)
