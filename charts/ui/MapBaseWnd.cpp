@@ -3,6 +3,7 @@
 #include "AllPrefs.h"
 #include "AppMessages.h"
 #include "BuildImageBase.h"
+#include "BuildTawsLayer.h"
 #include "CoordSystem.h"
 #include "CursorMgr.h"
 #include "DC.h"
@@ -15,13 +16,16 @@
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
 #include "NotifyCodes.h"
+#include "OGLBackgroundLayer.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
+#include "TextureTawsTile.h"
 #include "ScrollBarCodes.h"
 #include "WinApp.h"
 #include "WindowTimers.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -562,6 +566,14 @@ void CMapBaseWnd::Rebuild()
 
 void CMapBaseWnd::DrawShownFrame()
 {
+    // Nothing built for the terrain warning map yet (or only for the kind the
+    // map was before): its ground is not known, never shown black.
+    if (m_pSettings && m_pSettings->GetBackground() == COGLBackgroundLayer::kTawsKind
+        && (!m_pShownBuilder || m_pShownBuilder->GetBackgroundKind() != COGLBackgroundLayer::kTawsKind)) {
+        QPainter painter(this);
+        DrawTawsLoading(painter);
+        return;
+    }
     if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
         // The window shows the renderer's snapshot itself rather than a copy
         // of it: its own picture is handed back before each frame, so that
@@ -587,6 +599,26 @@ void CMapBaseWnd::DrawShownFrame()
         m_pLastFrame->Draw(dc, 0, 0);
     else
         painter.fillRect(rect(), Qt::black);
+}
+
+void CMapBaseWnd::DrawTawsLoading(QPainter& painter)
+{
+    // The frames' look of ground whose tiles are still to come: the no-data
+    // colour over black, and the notice in their corner.
+    const auto shown = [](int shift) {
+        return ((CBuildTawsLayer::kUnknownColor >> shift) & 0xFF) * CTextureTawsTile::kOpacity / 100;
+    };
+    painter.fillRect(rect(), QColor(shown(16), shown(8), shown(0)));
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    const QPoint corner(10, 10 + QFontMetrics(font).ascent());
+    const QString text = QString::fromLatin1(CBuildTawsLayer::kLoadingText);
+    painter.setPen(Qt::white);
+    for (const QPoint halo : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        painter.drawText(corner + halo, text);
+    painter.setPen(Qt::red);
+    painter.drawText(corner, text);
 }
 
 void CMapBaseWnd::InvalidateImage()

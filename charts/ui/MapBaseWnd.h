@@ -37,6 +37,7 @@ class CDisplayMapPrefs;
 class CEntireRouteList;
 class CFinalDraw;
 class CWindowTimers;
+class QPainter;
 class QPushButton;
 class QScrollBar;
 
@@ -196,8 +197,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Composes the shown picture's frame when it is of the current level,
-    // then paints the latest frame (black before the first).
+    // then paints the latest frame (black before the first; the terrain
+    // warning map's ground unknown, said to be loading, until a build of
+    // its kind is shown).
     void DrawShownFrame();
+    void DrawTawsLoading(QPainter& painter);
 
     std::unique_ptr<CBuildImageBase> m_pShownBuilder;
     std::shared_ptr<CGDImage> m_pLastFrame;

@@ -15,6 +15,7 @@
 #include "MovingMapPrefs.h"
 #include "NexradData.h"
 #include "NotifyCodes.h"
+#include "OGLBackgroundLayer.h"
 #include "QtComposingContext.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
@@ -88,6 +89,50 @@ TEST_F(MapWndFixture, WindowShowsTheCompositorsFrameAndBlackBeforeIt)
         for (int x = 0; x < std::min(frame->GetWidth(), shot.width() - CMapBaseWnd::kScrollBarPx); ++x)
             differing += (shot.pixel(x, y) & 0xFFFFFF) == static_cast<QRgb>(frame->GetPixel(x, y) & 0xFFFFFF) ? 0 : 1;
     EXPECT_EQ(differing, 0);
+}
+
+namespace {
+
+// The terrain warning map's look before its first build.
+void ExpectTawsLoadingLook(const QImage& before)
+{
+    const QColor ground = before.pixelColor(200, 150);
+    EXPECT_GT(ground.red(), 120);
+    EXPECT_GT(ground.blue(), 120);
+    EXPECT_LT(ground.green(), 80);
+    int noticeRed = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const QColor c = before.pixelColor(x, y);
+            noticeRed += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+        }
+    EXPECT_GT(noticeRed, 20) << "the loading notice";
+}
+
+} // namespace
+
+// The terrain warning map's colours read black as ground without a hazard:
+// before its first build has come, its ground is drawn in the no-data
+// colour and the map says the terrain is loading.
+// A build of the map's kind before it became the terrain warning map (the
+// in-flight page's first, begun as the page is made) is not shown for it.
+TEST_F(MapWndFixture, TawsMapBeforeItsFirstBuildShowsUnknownGroundAndSaysItIsLoading)
+{
+    for (const bool buildOfTheKindBefore : {false, true}) {
+        SCOPED_TRACE(buildOfTheKindBefore ? "a build of the kind before" : "no build");
+        settings->SetBackground(0);
+        map = std::make_unique<CMapWnd>();
+        map->SetDisplayPrefs(settings.get());
+        map->resize(400, 300);
+        map->show();
+        if (buildOfTheKindBefore)
+            map->EnsureImage(false);
+        settings->SetBackground(COGLBackgroundLayer::kTawsKind);
+        map->OnAppNotify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
+        if (buildOfTheKindBefore)
+            ASSERT_TRUE(QTest::qWaitFor([this] { return map->GetShownBuilder(); }, 10000));
+        ExpectTawsLoadingLook(map->grab().toImage());
+    }
 }
 
 TEST_F(MapWndFixture, BuildFinishedAfterTheViewMovedOnIsThrownAway)
