@@ -333,6 +333,7 @@ TEST_F(AppStartTest, PilotsKeptInTheDataRootComeAlongToTheUsersFolder)
         kept.Add(new CPilot);
         kept.GetPilot(0)->SetDuatsAccessCode("87654321");
         kept.Save();
+        kept.DeleteAll();
     }
     Start(std::make_unique<CFakeMessageBox>());
     ASSERT_GE(g_pPilots->GetSize(), 1);
@@ -373,7 +374,9 @@ TEST_F(AppStartTest, UserWaypointsAreKeptInTheUsersFolderBesideADataRootNamedFor
     g_pUserWaypoints->Add(point("NEWPT"));
     EXPECT_NO_THROW(g_pUserWaypoints->Save(GetUserFilesFolder(g_pAppPaths->GetDataPath())));
     m_app.ExitInstance();
-    EXPECT_EQ(CUserWaypointList(dataRoot).GetSize(), 1) << "the data root is only read";
+    CUserWaypointList inDataRoot(dataRoot);
+    EXPECT_EQ(inDataRoot.GetSize(), 1) << "the data root is only read";
+    inDataRoot.DeleteAll();
 
     CQzEngineApp again;
     ASSERT_TRUE(StartAgainOnAFreshDataRoot(again));

@@ -183,7 +183,7 @@ public:
     {
         if (!m_searching) {
             m_searching = true;
-            std::unique_ptr<CCoreList> inner(FindAllByName("LAKE"));
+            SafeDeleteList(FindAllByName("LAKE"));
             m_searching = false;
         }
         return CTestNavList::CreateWaypoint(record);
