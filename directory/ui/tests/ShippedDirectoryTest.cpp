@@ -58,6 +58,7 @@ protected:
 
     void TearDown() override
     {
+        g_pHTMLBlocks->DeleteAll();
         delete g_pHTMLBlocks;
         g_pHTMLBlocks = nullptr;
         g_pAppPaths = nullptr;
