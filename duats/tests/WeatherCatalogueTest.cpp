@@ -45,8 +45,9 @@ TEST_F(WeatherCatalogue, ShippedCataloguesKeepEveryChartAndOfferTheLoops)
         charts.LoadCatalog(region.graphicType, data);
         EXPECT_GT(charts.GetSize(), 0) << region.graphicType;
         EXPECT_EQ(problems.GetProblems(), std::vector<std::string>()) << region.graphicType;
-        if (region.loops)
+        if (region.loops) {
             EXPECT_TRUE(OffersALoop(charts)) << region.graphicType;
+        }
     }
 }
 

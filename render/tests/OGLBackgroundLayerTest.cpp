@@ -162,8 +162,9 @@ TEST_F(OGLBackground, TerrainKindAboveZoomSixShowsDetailTerrain)
     EXPECT_GT(detailTiles(), 0);
     for (int i = 0; i < tiles.GetSize(); ++i) {
         EXPECT_EQ(tiles.TileAt(i)->GetLevel(), 7);
-        if (!dynamic_cast<CTextureDetailTerrainTile*>(tiles.TileAt(i)))
+        if (!dynamic_cast<CTextureDetailTerrainTile*>(tiles.TileAt(i))) {
             EXPECT_GT(tiles.TileAt(i)->GetKind(), 100) << "a light tile over the relief";
+        }
     }
     // At zoom 6 and below the terrain kind has no detail tiles: the prepared files only.
     BuildAt(1, 5);
@@ -306,8 +307,9 @@ TEST_F(OGLBackground, ATerrainMapWithNothingToShowSaysSo)
         m_centre = c.centre;
         BuildAt(c.kind, c.zoom);
         EXPECT_EQ(m_renderer.IsTerrainUnavailable(), c.unavailable) << "kind " << c.kind << " at zoom " << c.zoom;
-        if (!c.unavailable && c.kind == 1)
+        if (!c.unavailable && c.kind == 1) {
             EXPECT_GT(m_renderer.GetBackgroundTiles().GetSize(), 0) << "zoom " << c.zoom;
+        }
     }
 }
 

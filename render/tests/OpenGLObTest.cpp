@@ -270,8 +270,9 @@ TEST_F(OpenGLOb, TextureFiltersFollowTheDriverVersion)
         });
         SFrame frame(32, 32);
         ASSERT_TRUE(frame.began);
-        if (c.collected)
+        if (c.collected) {
             ASSERT_EQ(log.CollectInfo(), 1);
+        }
         if (c.log)
             g_pSystemLog = &log;
         CGDImage picture(4, 4);

@@ -646,8 +646,9 @@ TEST_F(TerrainViewNavData, ObstaclesAndAirspaceRiseIntoTheSkyWhenSwitchedOn)
         // As the data files hold them: within -180 .. 180.
         const CChartPoint tower =
             WithinHalfATurnOf(GreatCircleDestination(m_settings.GetCurrentPos(), c.towerBearing, 3), 0);
-        if (c.eye)
+        if (c.eye) {
             ASSERT_LT(tower.GetLongitude(), 0) << "the tower lies beyond the line";
+        }
         WriteDataFile(Root() + "Nav/dof.dat",
                       ObstacleFileBytes(0, 1, {{tower.GetLatitude(), tower.GetLongitude(), 30000, 30000}}));
         delete theOBSList.exchange(new COBSList(Root(), m_access.get()));
@@ -655,8 +656,9 @@ TEST_F(TerrainViewNavData, ObstaclesAndAirspaceRiseIntoTheSkyWhenSwitchedOn)
         for (const auto& [nm, bearing] : {std::pair{6.0, -10.0}, {6.0, 10.0}, {8.0, 10.0}, {8.0, -10.0}, {6.0, -10.0}}) {
             const CChartPoint corner = WithinHalfATurnOf(
                 GreatCircleDestination(m_settings.GetCurrentPos(), c.areaBearing + bearing, nm), 0);
-            if (c.eye)
+            if (c.eye) {
                 ASSERT_LT(corner.GetLongitude(), 0) << "the area lies beyond the line";
+            }
             area.boundary.push_back({corner.GetLatitude(), corner.GetLongitude()});
         }
         WriteDataFile(Root() + "Nav/suas.dat", AirspaceFileBytes(0, 1, {area}, EAirspacePoints::Degrees));

@@ -208,8 +208,9 @@ TEST_F(ShippedBackgrounds, EveryOfferedBackgroundDrawsTheSampleRegionAtEveryLeve
                         EXPECT_EQ(m_renderer.IsSatelliteUnavailable(), kind == kSatelliteKind) << seen;
                         if (kind == kNoBackground)
                             continue;
-                        if (kind >= kFirstChartKind && kind <= kLastChartKind && place.sampleCharts)
+                        if (kind >= kFirstChartKind && kind <= kLastChartKind && place.sampleCharts) {
                             EXPECT_GT(m_renderer.GetChartTiles().GetSize(), 0) << seen << ": no sample chart of the kind";
+                        }
                         int missing = 0;
                         for (const CChartPoint& at : seenPlaces) {
                             if (at.GetLatitude() < kSouth || at.GetLatitude() > kNorth || at.GetLongitude() < kWest

@@ -129,8 +129,9 @@ TEST_F(MapWndFixture, TawsMapBeforeItsFirstBuildShowsUnknownGroundAndSaysItIsLoa
             map->EnsureImage(false);
         settings->SetBackground(COGLBackgroundLayer::kTawsKind);
         map->OnAppNotify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
-        if (buildOfTheKindBefore)
+        if (buildOfTheKindBefore) {
             ASSERT_TRUE(QTest::qWaitFor([this] { return map->GetShownBuilder(); }, 10000));
+        }
         ExpectTawsLoadingLook(map->grab().toImage());
     }
 }

@@ -228,9 +228,10 @@ TEST_F(UpdateFromDiskTest, TheMountedDiskOrThePickedFolderGivesTheOfferedData)
         EXPECT_EQ(Status(), c.taken ? ItemStatus::kOnMediaDisk : ItemStatus::kCurrent);
         const bool told = boxes->Shown().size() > boxesBefore;
         EXPECT_EQ(told, c.picker && !c.picked.empty() && !c.taken) << "a folder holding nothing is told";
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(manager->GetItems().FindById(116)->m_strMediaPath,
                       At(c.mounted.empty() ? c.picked : c.mounted));
+        }
     }
 }
 
