@@ -734,6 +734,19 @@ struct STawsMapOverThePass {
     CBuildImageBase builder;
 };
 
+// The share of a TAWS frame below its notices drawn in the no-data colour
+// over the black of the map.
+double UnknownGroundShare(const CGDImage& frame)
+{
+    int unknown = 0, all = 0;
+    for (int y = 60; y < frame.GetHeight(); ++y)
+        for (int x = 0; x < frame.GetWidth(); ++x, ++all) {
+            const std::uint32_t rgb = Pixel(frame, x, y);
+            unknown += (rgb >> 16) > 120 && (rgb & 0xFF) > 120 && (rgb >> 8 & 0xFF) < 80 ? 1 : 0;
+        }
+    return all ? static_cast<double>(unknown) / all : 0;
+}
+
 } // namespace
 
 // The TAWS map of a receiver that is active but has no fix (a GPS not
@@ -772,16 +785,6 @@ TEST_F(ActiveReceiverTest, TawsGroundNotYetKnownIsDrawnUnknownAndSaidToBeLoading
     PlaceAircraft(STawsMapOverThePass::kPass);
     STawsMapOverThePass map;
     map.Build();
-    // The no-data colour over the black of the map, below the notices.
-    const auto unknownShare = [&](const CGDImage& frame) {
-        int unknown = 0, all = 0;
-        for (int y = 60; y < kFinalDrawHeight; ++y)
-            for (int x = 0; x < kFinalDrawWidth; ++x, ++all) {
-                const std::uint32_t rgb = Pixel(frame, x, y);
-                unknown += (rgb >> 16) > 120 && (rgb & 0xFF) > 120 && (rgb >> 8 & 0xFF) < 80 ? 1 : 0;
-            }
-        return static_cast<double>(unknown) / all;
-    };
     const struct {
         const char* what;
         bool dropTiles, unavailable;
@@ -799,11 +802,48 @@ TEST_F(ActiveReceiverTest, TawsGroundNotYetKnownIsDrawnUnknownAndSaidToBeLoading
         const std::unique_ptr<CGDImage> frame = map.Frame();
         ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
         if (c.unknown)
-            EXPECT_GT(unknownShare(*frame), 0.9);
+            EXPECT_GT(UnknownGroundShare(*frame), 0.9);
         else
-            EXPECT_EQ(unknownShare(*frame), 0);
+            EXPECT_EQ(UnknownGroundShare(*frame), 0);
         EXPECT_EQ(map.renderer.IsTawsGroundLoading(), c.loading);
         EXPECT_EQ(map.renderer.IsTawsGroundWithoutData(), c.noData);
+    }
+}
+
+// A frame shows the build's view moved to where the window is now: the TAWS
+// page opens on the view its settings kept (far from the aircraft) and goes
+// to the aircraft while that view is built, and a map following the
+// aircraft moves on before its next build is shown. The ground the build
+// does not hold is not known: drawn unknown and said to be loading, never
+// left black.
+TEST_F(ActiveReceiverTest, TawsGroundBeyondTheShownBuildIsDrawnUnknownAndSaidToBeLoading)
+{
+    MovingMapPrefs().SetInstrumentType(0);
+    const CChartPoint everett(47.91, -122.28);
+    PlaceAircraft(everett);
+    const CChartPoint kept(45.0, -110.0);
+    const struct {
+        const char* what;
+        CChartPoint built, shown;
+        bool unknown;
+    } cases[] = {
+        {"the view built", STawsMapOverThePass::kPass, STawsMapOverThePass::kPass, false},
+        {"the aircraft's place, far from the view built", kept, everett, true},
+        {"the pass, from a build of the kept view", kept, STawsMapOverThePass::kPass, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        STawsMapOverThePass map(c.built);
+        map.Build();
+        const std::unique_ptr<CGDImage> frame =
+            FrameCopy(map.renderer, map.builder, map.settings, map.size, c.shown);
+        ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
+        if (c.unknown)
+            EXPECT_GT(UnknownGroundShare(*frame), 0.9);
+        else
+            EXPECT_EQ(UnknownGroundShare(*frame), 0);
+        EXPECT_EQ(map.renderer.IsTawsGroundLoading(), c.unknown);
+        EXPECT_FALSE(map.renderer.IsTawsGroundWithoutData());
     }
 }
 
