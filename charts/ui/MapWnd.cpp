@@ -547,6 +547,11 @@ int CMapWnd::OnAppNotify(int code, void* data)
     case 580:
         m_trackingMode = kTrackFollow;
         SetZoomLevel(5, true, true);
+        // The first picture is of the aircraft's ground, not of the view the
+        // settings kept, which the next fix leaves at once: a page opened in
+        // flight would first build a place far away, and show it.
+        if (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive() && g_pMovingMapCtrl->HasValidFix())
+            CenterOnAircraft(g_pMovingMapCtrl->GetPosition());
         Notify(NOTIFY_MAP_VIEW_CHANGED);
         break;
     case NOTIFY_INFLIGHT_INFO_603:

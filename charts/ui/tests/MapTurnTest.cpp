@@ -15,7 +15,7 @@
 #include "DisplayChartWnd.h"
 #include "EntireRouteList.h"
 #include "FinalDraw.h"
-#include "GPSReceiver.h"
+#include "HeldReceiver.h"
 #include "GreatCircle.h"
 #include "MapGlobals.h"
 #include "MapPlateWnd.h"
@@ -50,19 +50,6 @@
 namespace {
 
 const double kTurns[] = {0.0, 90.0, 180.0, 270.0, 33.0};
-
-// A running receiver whose fixes the test writes; it runs no thread.
-class CHeldReceiver : public CGPSReceiver {
-public:
-    CHeldReceiver()
-    {
-        SetRunning(true);
-        SetPositionValid(true);
-    }
-
-protected:
-    void Run() override {}
-};
 
 double Distance(POINT a, POINT b)
 {

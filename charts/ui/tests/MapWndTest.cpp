@@ -8,10 +8,12 @@
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
 #include "FinalDraw.h"
-#include "GLContext.h"
 #include "GDImage.h"
+#include "GLContext.h"
+#include "HeldReceiver.h"
 #include "MapGlobals.h"
 #include "MapViewRules.h"
+#include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
 #include "NexradData.h"
 #include "NotifyCodes.h"
@@ -29,6 +31,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -385,6 +388,41 @@ TEST_F(MapWndFixture, HandedSettingsStayTheCallersAndNotificationsSetTheView)
     map->OnAppNotify(580, nullptr);
     EXPECT_EQ(map->GetZoomLevel(), 5);
     EXPECT_EQ(map->GetTrackingMode(), CMapBaseWnd::kTrackFollow);
+}
+
+// A cockpit page's map is set to follow the aircraft as the page is made. In
+// flight its first picture is of the aircraft's ground, not of the view its
+// settings kept: that picture, of a place far away, was built and shown
+// first, and the page's warnings came a build later. Without a fix the map
+// keeps its view until one comes.
+TEST_F(MapWndFixture, AMapSetToFollowTheAircraftInFlightBuildsItsFirstPictureOverIt)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-map-follow");
+    const CChartPoint kept = settings->GetCenter();
+    const CChartPoint everett(47.91, -122.28);
+    for (const bool fix : {true, false}) {
+        SCOPED_TRACE(fix ? "a fix" : "no fix yet");
+        settings->SetCenter(kept);
+        map = std::make_unique<CMapWnd>();
+        map->SetDisplayPrefs(settings.get());
+        map->resize(400, 300);
+        map->show();
+        CRegistryProfile profile((folder / "gps.ini").string());
+        CMovingMapCtrl gps(profile);
+        auto receiver = std::make_shared<CHeldReceiver>();
+        receiver->SetPositionValid(fix);
+        receiver->SetPosition(everett);
+        gps.OpenReceiver(receiver);
+        g_pMovingMapCtrl = &gps;
+        map->OnAppNotify(580, nullptr);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        EXPECT_EQ(map->GetShownBuilder()->GetViewChartRect().ContainsPoint(everett), fix);
+        EXPECT_EQ(map->GetShownBuilder()->GetViewChartRect().ContainsPoint(kept), !fix);
+        map.reset();
+        g_pMovingMapCtrl = nullptr;
+        gps.CloseDevice();
+    }
+    RemoveScratchFolder(folder);
 }
 
 TEST_F(MapWndFixture, ContextMenuGraysOnlyWhatCannotBeDone)
