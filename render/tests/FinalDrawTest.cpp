@@ -747,6 +747,15 @@ double UnknownGroundShare(const CGDImage& frame)
     return all ? static_cast<double>(unknown) / all : 0;
 }
 
+// The frame's ground below its notices is all of it unknown, or none.
+void ExpectGroundUnknown(const CGDImage& frame, bool unknown)
+{
+    if (unknown)
+        EXPECT_GT(UnknownGroundShare(frame), 0.9);
+    else
+        EXPECT_EQ(UnknownGroundShare(frame), 0);
+}
+
 } // namespace
 
 // The TAWS map of a receiver that is active but has no fix (a GPS not
@@ -801,10 +810,7 @@ TEST_F(ActiveReceiverTest, TawsGroundNotYetKnownIsDrawnUnknownAndSaidToBeLoading
         map.renderer.SetTerrainUnavailable(c.unavailable);
         const std::unique_ptr<CGDImage> frame = map.Frame();
         ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
-        if (c.unknown)
-            EXPECT_GT(UnknownGroundShare(*frame), 0.9);
-        else
-            EXPECT_EQ(UnknownGroundShare(*frame), 0);
+        ExpectGroundUnknown(*frame, c.unknown);
         EXPECT_EQ(map.renderer.IsTawsGroundLoading(), c.loading);
         EXPECT_EQ(map.renderer.IsTawsGroundWithoutData(), c.noData);
     }
@@ -838,10 +844,7 @@ TEST_F(ActiveReceiverTest, TawsGroundBeyondTheShownBuildIsDrawnUnknownAndSaidToB
         const std::unique_ptr<CGDImage> frame =
             FrameCopy(map.renderer, map.builder, map.settings, map.size, c.shown);
         ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
-        if (c.unknown)
-            EXPECT_GT(UnknownGroundShare(*frame), 0.9);
-        else
-            EXPECT_EQ(UnknownGroundShare(*frame), 0);
+        ExpectGroundUnknown(*frame, c.unknown);
         EXPECT_EQ(map.renderer.IsTawsGroundLoading(), c.unknown);
         EXPECT_FALSE(map.renderer.IsTawsGroundWithoutData());
     }
