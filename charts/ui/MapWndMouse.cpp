@@ -73,18 +73,42 @@ void CMapWnd::mouseMoveEvent(QMouseEvent* event)
 void CMapWnd::enterEvent(QEnterEvent* event)
 {
     UpdateCursor();
+    // A pointer coming from another window brings no move with it: the tip
+    // of the place it comes to is shown now, not at its next move.
+    if (!m_buttonDown && m_mouseMode == kModeRoute && IsImageBuilt()) {
+        const QPoint p = event->position().toPoint();
+        ShowHoverTip({p.x(), p.y()});
+    }
     QWidget::enterEvent(event);
 }
 
 void CMapWnd::leaveEvent(QEvent* event)
 {
-    // A hover tip belongs to the place under the pointer: gone with it. The
-    // ruler's tip stays for its drag.
-    if (m_hoverIndex != -1) {
-        m_hoverIndex = -1;
-        m_pTipWnd->hide();
-    }
+    // A hover tip belongs to the place under the pointer: gone with it.
+    ForgetHoverTip();
     QWidget::leaveEvent(event);
+}
+
+void CMapWnd::hideEvent(QHideEvent* event)
+{
+    // The tip would come back with the map, over whatever the pointer is on
+    // by then.
+    ForgetHoverTip();
+    CMapBaseWnd::hideEvent(event);
+}
+
+CMapWnd::SHoverView CMapWnd::CurrentHoverView() const
+{
+    return {m_pShownBuilder ? m_pShownBuilder->GetBuildSerial() : 0, m_scrollOrigin,
+            m_pSettings ? m_pSettings->GetRotationAngle() : 0};
+}
+
+void CMapWnd::ForgetHoverTip()
+{
+    if (m_hoverIndex == -1)
+        return;
+    m_hoverIndex = -1;
+    m_pTipWnd->hide();
 }
 
 void CMapWnd::OnLButtonDown(POINT point)
@@ -111,7 +135,10 @@ void CMapWnd::OnLButtonDown(POINT point)
         break;
     case kModeRuler:
         m_dragStart = m_dragEnd = point;
-        m_pTipWnd->show();
+        // The ruler's tip shows from its first move, when it has a length
+        // and a bearing; a hover tip left from before goes.
+        ForgetHoverTip();
+        m_pTipWnd->hide();
         if (m_pShownBuilder)
             if (const CAirportList* airports = theAirportList.load())
                 m_rulerVariationDeg = airports->GetNearestMagVar(GroundPointAt(point));
@@ -150,11 +177,15 @@ void CMapWnd::OnMouseMove(POINT point)
             m_pSettings->SetRulerDrag(1, m_dragStart, m_dragEnd);
             double distanceNm = 0;
             const double course = GreatCircleCourse(GroundPointAt(m_dragStart), GroundPointAt(m_dragEnd), distanceNm);
-            m_pTipWnd->SetTip(RulerText(course, m_rulerVariationDeg, distanceNm), point.x + 25, point.y, 0, 0);
+            m_pTipWnd->SetTip(RulerText(course, m_rulerVariationDeg, distanceNm), 0, 0, 0, 0);
+            m_pTipWnd->ShowAt(point.x + 25, point.y);
             update();
         }
     } else if (m_mouseMode == kModeRoute && IsImageBuilt()) {
         ShowHoverTip(point);
+    } else {
+        // Another mode, or no picture to read: no hover tip.
+        ForgetHoverTip();
     }
     if (IsImageBuilt()) {
         const CChartPoint position = GroundPointAt(point);
@@ -177,9 +208,10 @@ bool CMapWnd::ShowWeatherTip(POINT point)
     if (index < 0 || index >= weather->GetTips().GetSize())
         return false;
     // Weather tips count down from -2, apart from the chart's items.
-    if (m_hoverIndex == -2 - index)
+    if (m_hoverIndex == -2 - index && m_hoverView == CurrentHoverView())
         return true;
     m_hoverIndex = -2 - index;
+    m_hoverView = CurrentHoverView();
     const auto* tip = static_cast<const CTipElement*>(weather->GetTips()[index]);
     m_pTipWnd->SetTip(tip->GetText(), 0, 0, tip->GetSize().x, tip->GetSize().y);
     m_pTipWnd->ShowAt(point.x + 25, point.y);
@@ -212,9 +244,10 @@ void CMapWnd::ShowHoverTip(POINT point)
         m_pTipWnd->hide();
         return;
     }
-    if (index == m_hoverIndex)
+    if (index == m_hoverIndex && m_hoverView == CurrentHoverView())
         return;
     m_hoverIndex = index;
+    m_hoverView = CurrentHoverView();
     m_paintOnly = 1;
     const CTipElement* item = ItemAt(index);
     m_pTipWnd->SetTip(item->GetText(), 0, 0, item->GetSize().x, item->GetSize().y);

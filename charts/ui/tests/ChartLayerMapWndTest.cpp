@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <memory>
@@ -330,6 +331,94 @@ TEST_F(ChartLayerMaps, AHoverTipGoesWithThePointer)
     }
     map->OnMouseMove(over);
     EXPECT_TRUE(map->GetTipWindow()->isVisible()) << "shown again on the way back";
+}
+
+// The view changed under a pointer at rest (a level chosen in the tool bar,
+// the arrow keys' scroll, a picture built anew, the map put away behind
+// another tab, another mouse mode): another place is under the pointer, and
+// the tip of the place before goes with its view. Coming from another window
+// straight onto an item shows its tip without waiting for a move.
+TEST_F(ChartLayerMaps, AHoverTipGoesWithTheViewItWasReadFrom)
+{
+    auto map = Show<CMapWnd>(7);
+    const auto shown = [&] {
+        QTest::qWait(50);
+        return PaintAndWait(*map);
+    };
+    const auto zoom = [&] {
+        const int level = map->GetZoomLevel() == 7 ? 6 : 7;
+        map->OnAppNotify(NOTIFY_CHART_ZOOM, reinterpret_cast<void*>(static_cast<std::intptr_t>(level - 1)));
+    };
+    const auto scroll = [&] { map->OnAppNotify(568, nullptr); };
+    const auto builtAnew = [&] {
+        const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
+        map->OnAppNotify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            map->repaint();
+            return !map->IsBuildPending() && map->GetShownBuilder()->GetBuildSerial() != before;
+        }, 10000));
+    };
+    const auto putAway = [&] {
+        map->hide();
+        QApplication::processEvents();
+        map->show();
+    };
+    const auto otherMode = [&] {
+        map->SetMouseMode(CMapBaseWnd::kModeSelect);
+        map->OnMouseMove(PointWithATip(*map));
+    };
+    for (const auto& [what, change] : {std::pair<const char*, std::function<void()>>{"zoomed", zoom},
+                                       {"scrolled", scroll},
+                                       {"built anew", builtAnew},
+                                       {"put away", putAway},
+                                       {"another mode", otherMode}}) {
+        SCOPED_TRACE(what);
+        map->SetMouseMode(CMapBaseWnd::kModeRoute);
+        const POINT over = PointWithATip(*map);
+        ASSERT_GE(over.x, 0) << "no item with a tip in view";
+        map->OnMouseMove(over);
+        ASSERT_TRUE(map->GetTipWindow()->isVisible());
+        change();
+        ASSERT_TRUE(shown());
+        EXPECT_FALSE(map->GetTipWindow()->isVisible());
+        EXPECT_EQ(map->GetHoverIndex(), -1);
+    }
+
+    map->SetMouseMode(CMapBaseWnd::kModeRoute);
+    const POINT over = PointWithATip(*map);
+    ASSERT_GE(over.x, 0) << "no item with a tip in view";
+    QEvent left(QEvent::Leave);
+    QApplication::sendEvent(map.get(), &left);
+    ASSERT_FALSE(map->GetTipWindow()->isVisible());
+    QEnterEvent entered(QPointF(over.x, over.y), QPointF(over.x, over.y), QPointF(map->mapToGlobal(QPoint(over.x, over.y))));
+    QApplication::sendEvent(map.get(), &entered);
+    EXPECT_TRUE(map->GetTipWindow()->isVisible()) << "no tip for the item the pointer came to";
+}
+
+// The ruler's tip tells of the ruler alone: a press shows no tip left from a
+// hover, and the bearing and distance stay whole on the map at its edge.
+TEST_F(ChartLayerMaps, TheRulersTipShowsTheRulerWholeOnTheMap)
+{
+    auto map = Show<CMapWnd>(7);
+    map->SetMouseMode(CMapBaseWnd::kModeRoute);
+    const POINT over = PointWithATip(*map);
+    ASSERT_GE(over.x, 0) << "no item with a tip in view";
+    map->OnMouseMove(over);
+    const std::string hover = map->GetTipWindow()->GetTip();
+    ASSERT_TRUE(map->GetTipWindow()->isVisible());
+
+    map->SetMouseMode(CMapBaseWnd::kModeRuler);
+    const POINT press{map->width() - 40, 100};
+    map->OnLButtonDown(press);
+    EXPECT_FALSE(map->GetTipWindow()->isVisible() && map->GetTipWindow()->GetTip() == hover)
+        << "the hover tip " << hover << " shown for the ruler";
+    map->OnMouseMove({map->width() - 5, 140});
+    const CMapTipWnd* tip = map->GetTipWindow();
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_NE(tip->GetTip().find('\xB0'), std::string::npos) << tip->GetTip();
+    EXPECT_LE(tip->geometry().right(), map->width() - 1) << "the ruler's tip is cut at the map's edge";
+    map->OnLButtonUp({map->width() - 5, 140});
+    EXPECT_FALSE(tip->isVisible());
 }
 
 } // namespace
