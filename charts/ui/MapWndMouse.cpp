@@ -4,14 +4,19 @@
 
 #include "AirportList.h"
 #include "AppMessages.h"
+#include "AptDiagramList.h"
 #include "BuildImageBase.h"
+#include "BuildImageNavInfo.h"
+#include "ChartGlobals.h"
 #include "CoreList.h"
 #include "CursorMgr.h"
 #include "DUATSOpenGLLayer.h"
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
+#include "FileException.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
+#include "GDImageQt.h"
 #include "GreatCircle.h"
 #include "MapGlobals.h"
 #include "MapMessageTarget.h"
@@ -34,6 +39,8 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -41,6 +48,21 @@ POINT ToPoint(const QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     return {p.x(), p.y()};
+}
+
+// The airport's diagram for its hover tip; none where the set has none.
+QImage AirportDiagram(const std::string& ident)
+{
+    const CAptDiagramList* diagrams = theAptDiagramList.load();
+    if (!diagrams || ident.empty())
+        return {};
+    try {
+        const std::unique_ptr<CGDImage> image(diagrams->LoadDiagramImage(ident));
+        return image ? GDImageToQImage(*image) : QImage();
+    } catch (const CFileException&) {
+        // A damaged diagram file leaves the tip its text.
+        return {};
+    }
 }
 
 
@@ -250,7 +272,9 @@ void CMapWnd::ShowHoverTip(POINT point)
     m_hoverView = CurrentHoverView();
     m_paintOnly = 1;
     const CTipElement* item = ItemAt(index);
-    m_pTipWnd->SetTip(item->GetText(), 0, 0, item->GetSize().x, item->GetSize().y);
+    const bool diagram = item->GetKind() == CBuildImageNavInfo::kTipAirport && m_pSettings->GetMapPrefsList()->GetAptToolTip();
+    m_pTipWnd->SetTip(item->GetText(), 0, 0, item->GetSize().x, item->GetSize().y,
+                      diagram ? AirportDiagram(item->GetKey()) : QImage());
     m_pTipWnd->ShowAt(point.x + 25, point.y);
 }
 

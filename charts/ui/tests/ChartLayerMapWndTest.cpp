@@ -6,14 +6,18 @@
 
 #include "AirportList.h"
 #include "AppMessages.h"
+#include "AptDiagramList.h"
 #include "BuildImageBase.h"
+#include "BuildImageNavInfo.h"
 #include "ChartGlobals.h"
 #include "DataFileAccess.h"
 #include "DisplayMapPrefs.h"
 #include "EglContext.h"
 #include "FinalDraw.h"
+#include "GDImage.h"
 #include "MapMessageTarget.h"
 #include "MapPlateWnd.h"
+#include "MapPrefsList.h"
 #include "MapTipWnd.h"
 #include "MapWnd.h"
 #include "MapRasterWnd.h"
@@ -270,8 +274,9 @@ TEST_F(ChartLayerMaps, TheMapOffersTheDirectoryEntryOfAnAirportThatHasOne)
     EXPECT_FALSE(offered.empty()) << "no airport in view has a directory entry";
 }
 
-// The first window point over an item with a hover tip; x is -1 when none is.
-POINT PointWithATip(const CMapWnd& map)
+// The first window point over an item with a hover tip (of the kind asked
+// for, when one is); x is -1 when none is.
+POINT PointWithATip(const CMapWnd& map, const std::function<bool(const CTipElement&)>& wanted = nullptr)
 {
     const CGDImage* hits = map.GetShownBuilder()->GetTipImage();
     const CCoreList* items = map.GetShownBuilder()->GetTipList();
@@ -283,7 +288,8 @@ POINT PointWithATip(const CMapWnd& map)
             if (q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
                 continue;
             const int index = hits->GetPixel(q.x, q.y);
-            if (index >= 0 && index < items->GetSize())
+            if (index >= 0 && index < items->GetSize()
+                && (!wanted || wanted(*reinterpret_cast<const CTipElement*>(items->GetAt(index)))))
                 return {x, y};
         }
     return {-1, -1};
@@ -419,6 +425,49 @@ TEST_F(ChartLayerMaps, TheRulersTipShowsTheRulerWholeOnTheMap)
     EXPECT_LE(tip->geometry().right(), map->width() - 1) << "the ruler's tip is cut at the map's edge";
     map->OnLButtonUp({map->width() - 5, 140});
     EXPECT_FALSE(tip->isVisible());
+}
+
+// An airport's hover tip shows its diagram under the name while the
+// Airport Diagrams switch is on, made small enough for the map; other items
+// and a switch turned off show the text alone.
+TEST_F(ChartLayerMaps, AnAirportsHoverTipShowsItsDiagramWhileTheSwitchIsOn)
+{
+    CAptDiagramList diagrams;
+    ASSERT_TRUE(diagrams.LoadIndex(kDataRoot + "US/US/"));
+    theAptDiagramList = &diagrams;
+    auto map = Show<CMapWnd>(7);
+    map->SetMouseMode(CMapBaseWnd::kModeRoute);
+    const POINT airport = PointWithATip(*map, [&](const CTipElement& item) {
+        return item.GetKind() == CBuildImageNavInfo::kTipAirport
+            && std::unique_ptr<CGDImage>(diagrams.LoadDiagramImage(item.GetKey())) != nullptr;
+    });
+    const POINT other = PointWithATip(*map, [](const CTipElement& item) {
+        return item.GetKind() != CBuildImageNavInfo::kTipAirport;
+    });
+    ASSERT_GE(airport.x, 0) << "no airport with a diagram in view";
+    ASSERT_GE(other.x, 0) << "no other item in view";
+    CMapPrefsList& switches = *settings.GetMapPrefsList();
+    const struct {
+        const char* what;
+        POINT at;
+        int diagrams;
+        bool shown;
+    } cases[] = {{"airport", airport, 1, true}, {"other item", other, 1, false}, {"switch off", airport, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        switches.SetAptToolTip(c.diagrams);
+        map->OnMouseMove({-100000, -100000});
+        map->OnMouseMove(c.at);
+        const CMapTipWnd* tip = map->GetTipWindow();
+        ASSERT_TRUE(tip->isVisible());
+        EXPECT_EQ(!tip->GetPictureSize().isEmpty(), c.shown);
+        EXPECT_LE(tip->GetPictureSize().width(), CMapTipWnd::kMaxPictureWidth);
+        EXPECT_LE(tip->GetPictureSize().height(), CMapTipWnd::kMaxPictureHeight);
+        EXPECT_TRUE(map->rect().contains(tip->geometry())) << "the tip is cut by the map's edge";
+    }
+    switches.SetAptToolTip(1);
+    map.reset();
+    theAptDiagramList = nullptr;
 }
 
 } // namespace
