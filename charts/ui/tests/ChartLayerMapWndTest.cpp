@@ -295,15 +295,23 @@ POINT PointWithATip(const CMapWnd& map, const std::function<bool(const CTipEleme
     return {-1, -1};
 }
 
+// In route mode, the pointer moved onto the first item with a hover tip;
+// the point, x -1 when no item in view has one.
+POINT MoveOntoATip(CMapWnd& map)
+{
+    map.SetMouseMode(CMapBaseWnd::kModeRoute);
+    const POINT over = PointWithATip(map);
+    if (over.x >= 0)
+        map.OnMouseMove(over);
+    return over;
+}
+
 // A tip shown for an item under the pointer asks for a frame without a
 // build; a change of the map's settings after it is still built.
 TEST_F(ChartLayerMaps, ASettingsChangeAfterAHoverTipIsBuilt)
 {
     auto map = Show<CMapWnd>(7);
-    map->SetMouseMode(CMapBaseWnd::kModeRoute);
-    const POINT over = PointWithATip(*map);
-    ASSERT_GE(over.x, 0) << "no item with a tip in view";
-    map->OnMouseMove(over);
+    ASSERT_GE(MoveOntoATip(*map).x, 0) << "no item with a tip in view";
     ASSERT_TRUE(map->GetTipWindow()->isVisible());
     const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
     map->OnAppNotify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
@@ -379,10 +387,7 @@ TEST_F(ChartLayerMaps, AHoverTipGoesWithTheViewItWasReadFrom)
                                        {"put away", putAway},
                                        {"another mode", otherMode}}) {
         SCOPED_TRACE(what);
-        map->SetMouseMode(CMapBaseWnd::kModeRoute);
-        const POINT over = PointWithATip(*map);
-        ASSERT_GE(over.x, 0) << "no item with a tip in view";
-        map->OnMouseMove(over);
+        ASSERT_GE(MoveOntoATip(*map).x, 0) << "no item with a tip in view";
         ASSERT_TRUE(map->GetTipWindow()->isVisible());
         change();
         ASSERT_TRUE(shown());
@@ -406,10 +411,7 @@ TEST_F(ChartLayerMaps, AHoverTipGoesWithTheViewItWasReadFrom)
 TEST_F(ChartLayerMaps, TheRulersTipShowsTheRulerWholeOnTheMap)
 {
     auto map = Show<CMapWnd>(7);
-    map->SetMouseMode(CMapBaseWnd::kModeRoute);
-    const POINT over = PointWithATip(*map);
-    ASSERT_GE(over.x, 0) << "no item with a tip in view";
-    map->OnMouseMove(over);
+    ASSERT_GE(MoveOntoATip(*map).x, 0) << "no item with a tip in view";
     const std::string hover = map->GetTipWindow()->GetTip();
     ASSERT_TRUE(map->GetTipWindow()->isVisible());
 
