@@ -196,7 +196,7 @@ void CMapWnd::paintEvent(QPaintEvent*)
     // read from: a view zoomed, scrolled, turned or built anew under a
     // pointer at rest has another place there.
     if (m_hoverIndex != -1 && !(m_hoverView == CurrentHoverView()))
-        ForgetHoverTip();
+        ReadHoverTipAnew();
     ReportRouteFitted();
 }
 

@@ -141,6 +141,9 @@ private:
     // The hover tip goes and the next move reads the place anew; the
     // ruler's tip stays for its drag.
     void ForgetHoverTip();
+    // The view changed under the tip: the tip of what a pointer at rest
+    // over the map now has under it, or none.
+    void ReadHoverTipAnew();
     // The METAR tip of the DUATS weather under a window point, when that
     // weather shows; true when it shows one.
     bool ShowWeatherTip(POINT point);

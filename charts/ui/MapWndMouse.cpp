@@ -35,6 +35,7 @@
 #include "XMOpenGLLayer.h"
 #include "Waypoint.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -123,6 +124,20 @@ CMapWnd::SHoverView CMapWnd::CurrentHoverView() const
 {
     return {m_pShownBuilder ? m_pShownBuilder->GetBuildSerial() : 0, m_scrollOrigin,
             m_pSettings ? m_pSettings->GetRotationAngle() : 0};
+}
+
+void CMapWnd::ReadHoverTipAnew()
+{
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    if (!underMouse() || !rect().contains(pointer) || m_buttonDown || m_mouseMode != kModeRoute || !IsImageBuilt()) {
+        ForgetHoverTip();
+        return;
+    }
+    // Read as new; the frame is drawn already and the tip asks for none.
+    m_hoverIndex = -1;
+    const int paintOnly = m_paintOnly;
+    ShowHoverTip({pointer.x(), pointer.y()});
+    m_paintOnly = paintOnly;
 }
 
 void CMapWnd::ForgetHoverTip()

@@ -40,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
@@ -404,6 +405,57 @@ TEST_F(ChartLayerMaps, AHoverTipGoesWithTheViewItWasReadFrom)
     QEnterEvent entered(QPointF(over.x, over.y), QPointF(over.x, over.y), QPointF(map->mapToGlobal(QPoint(over.x, over.y))));
     QApplication::sendEvent(map.get(), &entered);
     EXPECT_TRUE(map->GetTipWindow()->isVisible()) << "no tip for the item the pointer came to";
+}
+
+// The text of the hover tip of the item at a window point; empty where
+// there is none.
+std::string TipTextAt(const CMapWnd& map, POINT at)
+{
+    const CGDImage* hits = map.GetShownBuilder()->GetTipImage();
+    const CCoreList* items = map.GetShownBuilder()->GetTipList();
+    const POINT q{at.x + map.GetScrollOrigin().x, at.y + map.GetScrollOrigin().y};
+    if (!hits || !items || q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
+        return {};
+    const int index = hits->GetPixel(q.x, q.y);
+    return index >= 0 && index < items->GetSize() ? reinterpret_cast<const CTipElement*>(items->GetAt(index))->GetText()
+                                                  : std::string();
+}
+
+// Under a pointer at rest, a view that moves (the map following the
+// aircraft, a scroll) shows the tip of what is under the pointer now: the
+// same item keeps its tip, another item shows its own, a place without one
+// shows none.
+TEST_F(ChartLayerMaps, AHoverTipUnderAPointerAtRestIsReadAnewWithTheView)
+{
+    auto map = Show<CMapWnd>(7);
+    map->SetMouseMode(CMapBaseWnd::kModeRoute);
+    // A place among items, with one a scroll step either side.
+    POINT over{-1, -1};
+    for (int y = 40; y < map->height() - 40 && over.x < 0; y += 2)
+        for (int x = 40; x < map->width() - 40 && over.x < 0; x += 2)
+            if (!TipTextAt(*map, {x, y}).empty() && !TipTextAt(*map, {x - 25, y}).empty()
+                && !TipTextAt(*map, {x + 25, y}).empty())
+                over = {x, y};
+    ASSERT_GE(over.x, 0) << "no place among items in view";
+    // The pointer leaves the windows after, whatever the checks found.
+    const std::unique_ptr<void, void (*)(void*)> away(map.get(), [](void*) {
+        QCursor::setPos(-10000, -10000);
+        QApplication::processEvents();
+    });
+    QCursor::setPos(map->mapToGlobal(QPoint(over.x, over.y)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map->GetTipWindow()->isVisible(); }, 2000)) << "no tip at the pointer";
+    // Scrolled a step left, back, a step right and back.
+    for (const int code : {566, 568, 568, 566}) {
+        SCOPED_TRACE(code);
+        map->OnAppNotify(code, nullptr);
+        QTest::qWait(20);
+        ASSERT_TRUE(PaintAndWait(*map));
+        const std::string expected = TipTextAt(*map, over);
+        EXPECT_EQ(map->GetTipWindow()->isVisible(), !expected.empty());
+        if (!expected.empty()) {
+            EXPECT_EQ(map->GetTipWindow()->GetTip(), expected);
+        }
+    }
 }
 
 // The ruler's tip tells of the ruler alone: a press shows no tip left from a
