@@ -2,6 +2,9 @@
 
 #include "QtText.h"
 
+#include <QPainter>
+#include <QPixmap>
+
 #include <algorithm>
 
 CMapTipWnd::CMapTipWnd(QWidget* parent) : QLabel(parent)
@@ -17,15 +20,42 @@ CMapTipWnd::CMapTipWnd(QWidget* parent) : QLabel(parent)
     hide();
 }
 
-void CMapTipWnd::SetTip(const std::string& text, int x, int y, int fixedWidth, int fixedHeight)
+void CMapTipWnd::SetTip(const std::string& text, int x, int y, int fixedWidth, int fixedHeight, const QImage& picture)
 {
     m_text = text;
-    setText(ToQString(text));
-    if (fixedWidth > 0 && fixedHeight > 0) {
-        resize(fixedWidth, fixedHeight);
+    m_pictureSize = {};
+    const QSize measured = fontMetrics().size(0, text.empty() ? QString(" ") : ToQString(text));
+    if (picture.isNull()) {
+        setText(ToQString(text));
+        if (fixedWidth > 0 && fixedHeight > 0)
+            resize(fixedWidth, fixedHeight);
+        else
+            resize(measured.width() + 4 + 2, measured.height() + 2 + 2);
     } else {
-        const QSize measured = fontMetrics().size(0, text.empty() ? QString(" ") : ToQString(text));
-        resize(measured.width() + 4 + 2, measured.height() + 2 + 2);
+        // The text, and under it the picture in a 1-pixel black frame, as
+        // one picture within the tip's own border.
+        QSize room(kMaxPictureWidth, kMaxPictureHeight);
+        if (const QWidget* owner = parentWidget())
+            room = room.boundedTo(QSize(owner->width() - 6, owner->height() - measured.height() - 8));
+        const QImage shown = picture.size().boundedTo(room) == picture.size()
+                                 ? picture
+                                 : picture.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio,
+                                                  Qt::SmoothTransformation);
+        m_pictureSize = shown.size();
+        const int width = std::max(measured.width() + 4, shown.width() + 2);
+        const int height = measured.height() + 2 + shown.height() + 2;
+        QPixmap canvas(width, height);
+        canvas.fill(QColor(0xff, 0xff, 0xe1));
+        QPainter painter(&canvas);
+        painter.setFont(font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(2, 1, width - 4, measured.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         ToQString(text));
+        painter.fillRect(QRect(0, measured.height() + 2, shown.width() + 2, shown.height() + 2), Qt::black);
+        painter.drawImage(1, measured.height() + 3, shown);
+        painter.end();
+        setPixmap(canvas);
+        resize(width + 2, height + 2);
     }
     if (x != 0 && y != 0)
         move(x, y);

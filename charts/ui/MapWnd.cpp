@@ -192,6 +192,11 @@ void CMapWnd::paintEvent(QPaintEvent*)
     m_pSettings->GetDuatsMapPrefs()->SetWeatherLists(globals.metars ? *globals.metars : nullptr,
                                                      globals.winds ? *globals.winds : nullptr);
     DrawShownFrame();
+    // A hover tip tells of the place under the pointer in the view it was
+    // read from: a view zoomed, scrolled, turned or built anew under a
+    // pointer at rest has another place there.
+    if (m_hoverIndex != -1 && !(m_hoverView == CurrentHoverView()))
+        ReadHoverTipAnew();
     ReportRouteFitted();
 }
 

@@ -10,6 +10,8 @@
 #include "MapBaseWnd.h"
 #include "WaypointInflightList.h"
 
+#include <cstdint>
+
 
 class CGDImage;
 class CMapTipWnd;
@@ -100,6 +102,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -122,6 +125,25 @@ private:
     const CGDImage* DrawSnapshot(const CChartPoint& centre, bool screenOverlays);
     void ScrollBy(int dx, int dy);
     void ShowHoverTip(POINT point);
+    // What a hover tip was read from: the picture, where the window shows it
+    // and its turn. Another view under the pointer is another place.
+    struct SHoverView {
+        std::uint64_t picture = 0;
+        POINT origin{0, 0};
+        double angleDeg = 0;
+        bool operator==(const SHoverView& other) const
+        {
+            return picture == other.picture && origin.x == other.origin.x && origin.y == other.origin.y &&
+                   angleDeg == other.angleDeg;
+        }
+    };
+    SHoverView CurrentHoverView() const;
+    // The hover tip goes and the next move reads the place anew; the
+    // ruler's tip stays for its drag.
+    void ForgetHoverTip();
+    // The view changed under the tip: the tip of what a pointer at rest
+    // over the map now has under it, or none.
+    void ReadHoverTipAnew();
     // The METAR tip of the DUATS weather under a window point, when that
     // weather shows; true when it shows one.
     bool ShowWeatherTip(POINT point);
@@ -157,6 +179,7 @@ private:
     int m_inserted = 0;
     int m_rulerVariationDeg = 0;
     int m_hoverIndex = -1;
+    SHoverView m_hoverView;
     CNexradData* m_pNexradImage = nullptr;   // the menu command's, drawn by the compositor
     int m_inTile = 0;
     CWaypointInflightList m_waypointList;

@@ -4,14 +4,19 @@
 
 #include "AirportList.h"
 #include "AppMessages.h"
+#include "AptDiagramList.h"
 #include "BuildImageBase.h"
+#include "BuildImageNavInfo.h"
+#include "ChartGlobals.h"
 #include "CoreList.h"
 #include "CursorMgr.h"
 #include "DUATSOpenGLLayer.h"
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
+#include "FileException.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
+#include "GDImageQt.h"
 #include "GreatCircle.h"
 #include "MapGlobals.h"
 #include "MapMessageTarget.h"
@@ -30,10 +35,13 @@
 #include "XMOpenGLLayer.h"
 #include "Waypoint.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QScrollBar>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -41,6 +49,21 @@ POINT ToPoint(const QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     return {p.x(), p.y()};
+}
+
+// The airport's diagram for its hover tip; none where the set has none.
+QImage AirportDiagram(const std::string& ident)
+{
+    const CAptDiagramList* diagrams = theAptDiagramList.load();
+    if (!diagrams || ident.empty())
+        return {};
+    try {
+        const std::unique_ptr<CGDImage> image(diagrams->LoadDiagramImage(ident));
+        return image ? GDImageToQImage(*image) : QImage();
+    } catch (const CFileException&) {
+        // A damaged diagram file leaves the tip its text.
+        return {};
+    }
 }
 
 
@@ -73,18 +96,56 @@ void CMapWnd::mouseMoveEvent(QMouseEvent* event)
 void CMapWnd::enterEvent(QEnterEvent* event)
 {
     UpdateCursor();
+    // A pointer coming from another window brings no move with it: the tip
+    // of the place it comes to is shown now, not at its next move.
+    if (!m_buttonDown && m_mouseMode == kModeRoute && IsImageBuilt()) {
+        const QPoint p = event->position().toPoint();
+        ShowHoverTip({p.x(), p.y()});
+    }
     QWidget::enterEvent(event);
 }
 
 void CMapWnd::leaveEvent(QEvent* event)
 {
-    // A hover tip belongs to the place under the pointer: gone with it. The
-    // ruler's tip stays for its drag.
-    if (m_hoverIndex != -1) {
-        m_hoverIndex = -1;
-        m_pTipWnd->hide();
-    }
+    // A hover tip belongs to the place under the pointer: gone with it.
+    ForgetHoverTip();
     QWidget::leaveEvent(event);
+}
+
+void CMapWnd::hideEvent(QHideEvent* event)
+{
+    // The tip would come back with the map, over whatever the pointer is on
+    // by then.
+    ForgetHoverTip();
+    CMapBaseWnd::hideEvent(event);
+}
+
+CMapWnd::SHoverView CMapWnd::CurrentHoverView() const
+{
+    return {m_pShownBuilder ? m_pShownBuilder->GetBuildSerial() : 0, m_scrollOrigin,
+            m_pSettings ? m_pSettings->GetRotationAngle() : 0};
+}
+
+void CMapWnd::ReadHoverTipAnew()
+{
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    if (!underMouse() || !rect().contains(pointer) || m_buttonDown || m_mouseMode != kModeRoute || !IsImageBuilt()) {
+        ForgetHoverTip();
+        return;
+    }
+    // Read as new; the frame is drawn already and the tip asks for none.
+    m_hoverIndex = -1;
+    const int paintOnly = m_paintOnly;
+    ShowHoverTip({pointer.x(), pointer.y()});
+    m_paintOnly = paintOnly;
+}
+
+void CMapWnd::ForgetHoverTip()
+{
+    if (m_hoverIndex == -1)
+        return;
+    m_hoverIndex = -1;
+    m_pTipWnd->hide();
 }
 
 void CMapWnd::OnLButtonDown(POINT point)
@@ -111,7 +172,10 @@ void CMapWnd::OnLButtonDown(POINT point)
         break;
     case kModeRuler:
         m_dragStart = m_dragEnd = point;
-        m_pTipWnd->show();
+        // The ruler's tip shows from its first move, when it has a length
+        // and a bearing; a hover tip left from before goes.
+        ForgetHoverTip();
+        m_pTipWnd->hide();
         if (m_pShownBuilder)
             if (const CAirportList* airports = theAirportList.load())
                 m_rulerVariationDeg = airports->GetNearestMagVar(GroundPointAt(point));
@@ -150,11 +214,15 @@ void CMapWnd::OnMouseMove(POINT point)
             m_pSettings->SetRulerDrag(1, m_dragStart, m_dragEnd);
             double distanceNm = 0;
             const double course = GreatCircleCourse(GroundPointAt(m_dragStart), GroundPointAt(m_dragEnd), distanceNm);
-            m_pTipWnd->SetTip(RulerText(course, m_rulerVariationDeg, distanceNm), point.x + 25, point.y, 0, 0);
+            m_pTipWnd->SetTip(RulerText(course, m_rulerVariationDeg, distanceNm), 0, 0, 0, 0);
+            m_pTipWnd->ShowAt(point.x + 25, point.y);
             update();
         }
     } else if (m_mouseMode == kModeRoute && IsImageBuilt()) {
         ShowHoverTip(point);
+    } else {
+        // Another mode, or no picture to read: no hover tip.
+        ForgetHoverTip();
     }
     if (IsImageBuilt()) {
         const CChartPoint position = GroundPointAt(point);
@@ -177,9 +245,10 @@ bool CMapWnd::ShowWeatherTip(POINT point)
     if (index < 0 || index >= weather->GetTips().GetSize())
         return false;
     // Weather tips count down from -2, apart from the chart's items.
-    if (m_hoverIndex == -2 - index)
+    if (m_hoverIndex == -2 - index && m_hoverView == CurrentHoverView())
         return true;
     m_hoverIndex = -2 - index;
+    m_hoverView = CurrentHoverView();
     const auto* tip = static_cast<const CTipElement*>(weather->GetTips()[index]);
     m_pTipWnd->SetTip(tip->GetText(), 0, 0, tip->GetSize().x, tip->GetSize().y);
     m_pTipWnd->ShowAt(point.x + 25, point.y);
@@ -212,12 +281,15 @@ void CMapWnd::ShowHoverTip(POINT point)
         m_pTipWnd->hide();
         return;
     }
-    if (index == m_hoverIndex)
+    if (index == m_hoverIndex && m_hoverView == CurrentHoverView())
         return;
     m_hoverIndex = index;
+    m_hoverView = CurrentHoverView();
     m_paintOnly = 1;
     const CTipElement* item = ItemAt(index);
-    m_pTipWnd->SetTip(item->GetText(), 0, 0, item->GetSize().x, item->GetSize().y);
+    const bool diagram = item->GetKind() == CBuildImageNavInfo::kTipAirport && m_pSettings->GetMapPrefsList()->GetAptToolTip();
+    m_pTipWnd->SetTip(item->GetText(), 0, 0, item->GetSize().x, item->GetSize().y,
+                      diagram ? AirportDiagram(item->GetKey()) : QImage());
     m_pTipWnd->ShowAt(point.x + 25, point.y);
 }
 

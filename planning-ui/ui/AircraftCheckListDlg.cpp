@@ -55,11 +55,14 @@ CAircraftCheckListDlg::CAircraftCheckListDlg(CAircraft* workingCopy, QWidget* pa
     }
     AddButtons(true);
     AddButtons(false);
-    connect(m_pLists, &QListWidget::currentRowChanged, this, [this] {
-        FillLists();
+    // The selection, not the current row: a click makes its row current
+    // before it selects it, and the list read as picked at that moment was
+    // none. The list of lists stays as it is under the click.
+    connect(m_pLists, &QListWidget::itemSelectionChanged, this, [this] {
+        FillItems(-1);
         UpdateButtons();
     });
-    connect(m_pItems, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
+    connect(m_pItems, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     connect(m_pLists, &QListWidget::itemDoubleClicked, this, [this] { OnEditList(); });
     connect(m_pItems, &QListWidget::itemDoubleClicked, this, [this] { OnEditItem(); });
 }
@@ -113,6 +116,13 @@ void CAircraftCheckListDlg::FillLists()
     for (int i = 0; i < lists.GetSize(); ++i)
         m_pLists->addItem(ToQString(lists.GetList(i)->GetName()));
     m_pLists->setCurrentRow(listRow < lists.GetSize() ? listRow : -1);
+    FillItems(itemRow);
+}
+
+void CAircraftCheckListDlg::FillItems(int itemRow)
+{
+    const QSignalBlocker blockItems(m_pItems);
+    m_pItems->clear();
     const CCheckList* list = static_cast<CCheckList*>(SelectedItems());
     if (!list)
         return;

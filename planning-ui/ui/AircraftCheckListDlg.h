@@ -25,6 +25,8 @@ public:
 
     void InitPage() override;
     void FillLists();
+    // The items of the list picked, the item at the row picked (-1: none).
+    void FillItems(int itemRow);
     void UpdateButtons();
     void OnNewList();
     void OnEditList();

@@ -29,7 +29,9 @@ CObjectListPage::CObjectListPage(UINT templateId, int listId, CAircraft* working
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(m_pSide);
-    connect(m_pList, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
+    // The selection, not the current row: a click makes its row current
+    // before it selects it, and the buttons read no line as picked then.
+    connect(m_pList, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { OnEdit(); });
 }
 

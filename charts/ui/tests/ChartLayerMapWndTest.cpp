@@ -6,14 +6,18 @@
 
 #include "AirportList.h"
 #include "AppMessages.h"
+#include "AptDiagramList.h"
 #include "BuildImageBase.h"
+#include "BuildImageNavInfo.h"
 #include "ChartGlobals.h"
 #include "DataFileAccess.h"
 #include "DisplayMapPrefs.h"
 #include "EglContext.h"
 #include "FinalDraw.h"
+#include "GDImage.h"
 #include "MapMessageTarget.h"
 #include "MapPlateWnd.h"
+#include "MapPrefsList.h"
 #include "MapTipWnd.h"
 #include "MapWnd.h"
 #include "MapRasterWnd.h"
@@ -36,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
@@ -44,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <memory>
@@ -269,8 +275,9 @@ TEST_F(ChartLayerMaps, TheMapOffersTheDirectoryEntryOfAnAirportThatHasOne)
     EXPECT_FALSE(offered.empty()) << "no airport in view has a directory entry";
 }
 
-// The first window point over an item with a hover tip; x is -1 when none is.
-POINT PointWithATip(const CMapWnd& map)
+// The first window point over an item with a hover tip (of the kind asked
+// for, when one is); x is -1 when none is.
+POINT PointWithATip(const CMapWnd& map, const std::function<bool(const CTipElement&)>& wanted = nullptr)
 {
     const CGDImage* hits = map.GetShownBuilder()->GetTipImage();
     const CCoreList* items = map.GetShownBuilder()->GetTipList();
@@ -282,10 +289,22 @@ POINT PointWithATip(const CMapWnd& map)
             if (q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
                 continue;
             const int index = hits->GetPixel(q.x, q.y);
-            if (index >= 0 && index < items->GetSize())
+            if (index >= 0 && index < items->GetSize()
+                && (!wanted || wanted(*reinterpret_cast<const CTipElement*>(items->GetAt(index)))))
                 return {x, y};
         }
     return {-1, -1};
+}
+
+// In route mode, the pointer moved onto the first item with a hover tip;
+// the point, x -1 when no item in view has one.
+POINT MoveOntoATip(CMapWnd& map)
+{
+    map.SetMouseMode(CMapBaseWnd::kModeRoute);
+    const POINT over = PointWithATip(map);
+    if (over.x >= 0)
+        map.OnMouseMove(over);
+    return over;
 }
 
 // A tip shown for an item under the pointer asks for a frame without a
@@ -293,10 +312,7 @@ POINT PointWithATip(const CMapWnd& map)
 TEST_F(ChartLayerMaps, ASettingsChangeAfterAHoverTipIsBuilt)
 {
     auto map = Show<CMapWnd>(7);
-    map->SetMouseMode(CMapBaseWnd::kModeRoute);
-    const POINT over = PointWithATip(*map);
-    ASSERT_GE(over.x, 0) << "no item with a tip in view";
-    map->OnMouseMove(over);
+    ASSERT_GE(MoveOntoATip(*map).x, 0) << "no item with a tip in view";
     ASSERT_TRUE(map->GetTipWindow()->isVisible());
     const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
     map->OnAppNotify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
@@ -330,6 +346,182 @@ TEST_F(ChartLayerMaps, AHoverTipGoesWithThePointer)
     }
     map->OnMouseMove(over);
     EXPECT_TRUE(map->GetTipWindow()->isVisible()) << "shown again on the way back";
+}
+
+// The view changed under a pointer at rest (a level chosen in the tool bar,
+// the arrow keys' scroll, a picture built anew, the map put away behind
+// another tab, another mouse mode): another place is under the pointer, and
+// the tip of the place before goes with its view. Coming from another window
+// straight onto an item shows its tip without waiting for a move.
+TEST_F(ChartLayerMaps, AHoverTipGoesWithTheViewItWasReadFrom)
+{
+    auto map = Show<CMapWnd>(7);
+    const auto shown = [&] {
+        QTest::qWait(50);
+        return PaintAndWait(*map);
+    };
+    const auto zoom = [&] {
+        const int level = map->GetZoomLevel() == 7 ? 6 : 7;
+        map->OnAppNotify(NOTIFY_CHART_ZOOM, reinterpret_cast<void*>(static_cast<std::intptr_t>(level - 1)));
+    };
+    const auto scroll = [&] { map->OnAppNotify(568, nullptr); };
+    const auto builtAnew = [&] {
+        const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
+        map->OnAppNotify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            map->repaint();
+            return !map->IsBuildPending() && map->GetShownBuilder()->GetBuildSerial() != before;
+        }, 10000));
+    };
+    const auto putAway = [&] {
+        map->hide();
+        QApplication::processEvents();
+        map->show();
+    };
+    const auto otherMode = [&] {
+        map->SetMouseMode(CMapBaseWnd::kModeSelect);
+        map->OnMouseMove(PointWithATip(*map));
+    };
+    for (const auto& [what, change] : {std::pair<const char*, std::function<void()>>{"zoomed", zoom},
+                                       {"scrolled", scroll},
+                                       {"built anew", builtAnew},
+                                       {"put away", putAway},
+                                       {"another mode", otherMode}}) {
+        SCOPED_TRACE(what);
+        ASSERT_GE(MoveOntoATip(*map).x, 0) << "no item with a tip in view";
+        ASSERT_TRUE(map->GetTipWindow()->isVisible());
+        change();
+        ASSERT_TRUE(shown());
+        EXPECT_FALSE(map->GetTipWindow()->isVisible());
+        EXPECT_EQ(map->GetHoverIndex(), -1);
+    }
+
+    map->SetMouseMode(CMapBaseWnd::kModeRoute);
+    const POINT over = PointWithATip(*map);
+    ASSERT_GE(over.x, 0) << "no item with a tip in view";
+    QEvent left(QEvent::Leave);
+    QApplication::sendEvent(map.get(), &left);
+    ASSERT_FALSE(map->GetTipWindow()->isVisible());
+    QEnterEvent entered(QPointF(over.x, over.y), QPointF(over.x, over.y), QPointF(map->mapToGlobal(QPoint(over.x, over.y))));
+    QApplication::sendEvent(map.get(), &entered);
+    EXPECT_TRUE(map->GetTipWindow()->isVisible()) << "no tip for the item the pointer came to";
+}
+
+// The text of the hover tip of the item at a window point; empty where
+// there is none.
+std::string TipTextAt(const CMapWnd& map, POINT at)
+{
+    const CGDImage* hits = map.GetShownBuilder()->GetTipImage();
+    const CCoreList* items = map.GetShownBuilder()->GetTipList();
+    const POINT q{at.x + map.GetScrollOrigin().x, at.y + map.GetScrollOrigin().y};
+    if (!hits || !items || q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
+        return {};
+    const int index = hits->GetPixel(q.x, q.y);
+    return index >= 0 && index < items->GetSize() ? reinterpret_cast<const CTipElement*>(items->GetAt(index))->GetText()
+                                                  : std::string();
+}
+
+// Under a pointer at rest, a view that moves (the map following the
+// aircraft, a scroll) shows the tip of what is under the pointer now: the
+// same item keeps its tip, another item shows its own, a place without one
+// shows none.
+TEST_F(ChartLayerMaps, AHoverTipUnderAPointerAtRestIsReadAnewWithTheView)
+{
+    auto map = Show<CMapWnd>(7);
+    map->SetMouseMode(CMapBaseWnd::kModeRoute);
+    // A place among items, with one a scroll step either side.
+    POINT over{-1, -1};
+    for (int y = 40; y < map->height() - 40 && over.x < 0; y += 2)
+        for (int x = 40; x < map->width() - 40 && over.x < 0; x += 2)
+            if (!TipTextAt(*map, {x, y}).empty() && !TipTextAt(*map, {x - 25, y}).empty()
+                && !TipTextAt(*map, {x + 25, y}).empty())
+                over = {x, y};
+    ASSERT_GE(over.x, 0) << "no place among items in view";
+    // The pointer leaves the windows after, whatever the checks found.
+    const std::unique_ptr<void, void (*)(void*)> away(map.get(), [](void*) {
+        QCursor::setPos(-10000, -10000);
+        QApplication::processEvents();
+    });
+    QCursor::setPos(map->mapToGlobal(QPoint(over.x, over.y)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map->GetTipWindow()->isVisible(); }, 2000)) << "no tip at the pointer";
+    // Scrolled a step left, back, a step right and back.
+    for (const int code : {566, 568, 568, 566}) {
+        SCOPED_TRACE(code);
+        map->OnAppNotify(code, nullptr);
+        QTest::qWait(20);
+        ASSERT_TRUE(PaintAndWait(*map));
+        const std::string expected = TipTextAt(*map, over);
+        EXPECT_EQ(map->GetTipWindow()->isVisible(), !expected.empty());
+        if (!expected.empty()) {
+            EXPECT_EQ(map->GetTipWindow()->GetTip(), expected);
+        }
+    }
+}
+
+// The ruler's tip tells of the ruler alone: a press shows no tip left from a
+// hover, and the bearing and distance stay whole on the map at its edge.
+TEST_F(ChartLayerMaps, TheRulersTipShowsTheRulerWholeOnTheMap)
+{
+    auto map = Show<CMapWnd>(7);
+    ASSERT_GE(MoveOntoATip(*map).x, 0) << "no item with a tip in view";
+    const std::string hover = map->GetTipWindow()->GetTip();
+    ASSERT_TRUE(map->GetTipWindow()->isVisible());
+
+    map->SetMouseMode(CMapBaseWnd::kModeRuler);
+    const POINT press{map->width() - 40, 100};
+    map->OnLButtonDown(press);
+    EXPECT_FALSE(map->GetTipWindow()->isVisible() && map->GetTipWindow()->GetTip() == hover)
+        << "the hover tip " << hover << " shown for the ruler";
+    map->OnMouseMove({map->width() - 5, 140});
+    const CMapTipWnd* tip = map->GetTipWindow();
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_NE(tip->GetTip().find('\xB0'), std::string::npos) << tip->GetTip();
+    EXPECT_LE(tip->geometry().right(), map->width() - 1) << "the ruler's tip is cut at the map's edge";
+    map->OnLButtonUp({map->width() - 5, 140});
+    EXPECT_FALSE(tip->isVisible());
+}
+
+// An airport's hover tip shows its diagram under the name while the
+// Airport Diagrams switch is on, made small enough for the map; other items
+// and a switch turned off show the text alone.
+TEST_F(ChartLayerMaps, AnAirportsHoverTipShowsItsDiagramWhileTheSwitchIsOn)
+{
+    CAptDiagramList diagrams;
+    ASSERT_TRUE(diagrams.LoadIndex(kDataRoot + "US/US/"));
+    theAptDiagramList = &diagrams;
+    auto map = Show<CMapWnd>(7);
+    map->SetMouseMode(CMapBaseWnd::kModeRoute);
+    const POINT airport = PointWithATip(*map, [&](const CTipElement& item) {
+        return item.GetKind() == CBuildImageNavInfo::kTipAirport
+            && std::unique_ptr<CGDImage>(diagrams.LoadDiagramImage(item.GetKey())) != nullptr;
+    });
+    const POINT other = PointWithATip(*map, [](const CTipElement& item) {
+        return item.GetKind() != CBuildImageNavInfo::kTipAirport;
+    });
+    ASSERT_GE(airport.x, 0) << "no airport with a diagram in view";
+    ASSERT_GE(other.x, 0) << "no other item in view";
+    CMapPrefsList& switches = *settings.GetMapPrefsList();
+    const struct {
+        const char* what;
+        POINT at;
+        int diagrams;
+        bool shown;
+    } cases[] = {{"airport", airport, 1, true}, {"other item", other, 1, false}, {"switch off", airport, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        switches.SetAptToolTip(c.diagrams);
+        map->OnMouseMove({-100000, -100000});
+        map->OnMouseMove(c.at);
+        const CMapTipWnd* tip = map->GetTipWindow();
+        ASSERT_TRUE(tip->isVisible());
+        EXPECT_EQ(!tip->GetPictureSize().isEmpty(), c.shown);
+        EXPECT_LE(tip->GetPictureSize().width(), CMapTipWnd::kMaxPictureWidth);
+        EXPECT_LE(tip->GetPictureSize().height(), CMapTipWnd::kMaxPictureHeight);
+        EXPECT_TRUE(map->rect().contains(tip->geometry())) << "the tip is cut by the map's edge";
+    }
+    switches.SetAptToolTip(1);
+    map.reset();
+    theAptDiagramList = nullptr;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "PlanningDialogFixture.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 
 namespace {
@@ -143,6 +144,28 @@ TEST_F(AircraftEditorTest, NumberFieldsRefuseEndlessAndUndefinedValues)
               }),
               IDCANCEL);
     EXPECT_EQ(ShownTexts(), std::vector<std::string>(std::size(cases), "Please enter a number."));
+}
+
+// A station or an envelope corner picked with the mouse can be edited and
+// deleted, as one picked by the keyboard can.
+TEST_F(AircraftEditorTest, ALinePickedWithTheMouseCanBeEditedAndDeleted)
+{
+    AddStation(profile, "Pilot", 170, 37);
+    AddStation(profile, "Baggage", 50, 95);
+    profile.GetEnvelope().Add(new CCGPoint(1500, 35.5));
+    profile.GetEnvelope().Add(new CCGPoint(2550, 47.3));
+    Edit([&](CAircraftMainDlg& editor) {
+        for (const auto& [tab, listId] : {std::pair{2, int(CAircraftArmDlg::kListId)}, {3, int(CAircraftEnv::kListId)}}) {
+            SCOPED_TRACE(tab);
+            QWidget* page = Page(editor, tab);
+            auto* list = Control<QListWidget>(page, listId);
+            ASSERT_EQ(list->count(), 2);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            EXPECT_TRUE(Enabled(page, CObjectListPage::kEditId));
+            EXPECT_TRUE(Enabled(page, CObjectListPage::kDeleteId));
+        }
+        QTest::keyClick(&editor, Qt::Key_Escape);
+    });
 }
 
 TEST_F(AircraftEditorTest, StationsAndCornersAreListedAndCancelKeepsTheProfile)

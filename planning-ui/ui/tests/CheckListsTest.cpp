@@ -9,6 +9,8 @@
 #include "PlanningDialogFixture.h"
 
 #include <QComboBox>
+#include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -89,6 +91,36 @@ TEST_F(CheckListsTest, ThePageMakesMovesAndDeletesListsAndItems)
     EXPECT_FALSE(Control(&page, 1094)->isEnabled());
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{CAircraftCheckListDlg::kDeleteListQuestion,
                                                       CAircraftCheckListDlg::kDeleteListQuestion}));
+}
+
+// A list or an item picked with the mouse is the one the page works on: its
+// items show and its buttons work, as when it is picked by the keyboard.
+TEST_F(CheckListsTest, AListAndAnItemPickedWithTheMouseShowTheirItemsAndButtons)
+{
+    AddList("Preflight", {"Fuel", "Oil"});
+    AddList("Runup", {"Mags", "Carb heat", "Idle"});
+    CAircraftCheckListDlg page(&profile, nullptr);
+    page.resize(700, 400);
+    page.show();
+    page.InitPage();
+    const auto click = [&](int id, int row) {
+        auto* box = Control<QListWidget>(&page, id);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(row)).center());
+    };
+    click(CAircraftCheckListDlg::kListsId, 1);
+    EXPECT_EQ(Lines(&page, CAircraftCheckListDlg::kItemsId), (QStringList{"Mags", "Carb heat", "Idle"}));
+    const struct {
+        int id;
+        bool enabled;
+    } afterList[] = {{1067, true}, {1355, true}, {1096, true}, {1097, false}, {1094, true}, {1068, false}};
+    for (const auto& button : afterList)
+        EXPECT_EQ(Control(&page, button.id)->isEnabled(), button.enabled) << button.id;
+    click(CAircraftCheckListDlg::kItemsId, 1);
+    for (const int id : {1068, 1356, 1100, 1101})
+        EXPECT_TRUE(Control(&page, id)->isEnabled()) << id;
+    click(CAircraftCheckListDlg::kListsId, 0);
+    EXPECT_EQ(Lines(&page, CAircraftCheckListDlg::kItemsId), (QStringList{"Fuel", "Oil"}));
+    EXPECT_FALSE(Control(&page, 1068)->isEnabled()) << "an item of the list before";
 }
 
 TEST_F(CheckListsTest, TheViewerTicksItemsAndSpaceMovesOn)
