@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -97,24 +98,6 @@ float RouteAlpha()
 const CChartPoint& PointOf(const CCoreList& list, int index)
 {
     return *static_cast<const CChartPoint*>(list.GetAt(index));
-}
-
-// The ground of the picture's pixels within half a width and half a height
-// of (x, y), through the build's mapping, which runs on past its own area.
-CChartRect GroundAround(const CBuildImageBase& builder, double x, double y, double halfWidth, double halfHeight)
-{
-    const CChartRect built = builder.GetViewChartRect();
-    const RECT& pixels = builder.GetPixelRect();
-    const double degreesPerPixelX =
-        (built.GetEast() - built.GetWest()) / std::max(1.0, double(pixels.right - pixels.left));
-    const double degreesPerPixelY =
-        (built.GetNorth() - built.GetSouth()) / std::max(1.0, double(pixels.bottom - pixels.top));
-    const auto longitude = [&](double px) { return built.GetWest() + (px - pixels.left) * degreesPerPixelX; };
-    const auto latitude = [&](double py) {
-        return std::clamp(built.GetNorth() - (py - pixels.top) * degreesPerPixelY, -90.0, 90.0);
-    };
-    return CChartRect(longitude(x - halfWidth), longitude(x + halfWidth), latitude(y - halfHeight),
-                      latitude(y + halfHeight));
 }
 
 } // namespace
@@ -226,8 +209,14 @@ void CFinalDraw::DrawUnknownTerrain(const SFrame& frame)
     // moved on since its build began (the map gone to the aircraft as the
     // page opens, the aircraft followed, a pan) is drawn from the build
     // until the next is shown, and the ground beyond the build is not known.
-    const CChartRect ground = GroundAround(builder, frame.origin.x + middleX, frame.origin.y + middleY,
-                                           halfWidth + around, halfHeight + around);
+    // The picture's mapping runs on past its own area.
+    const double reachX = halfWidth + around;
+    const double reachY = halfHeight + around;
+    const auto pixel = [](double at) { return static_cast<std::int32_t>(std::lround(at)); };
+    const RECT reach{pixel(frame.origin.x + middleX - reachX), pixel(frame.origin.y + middleY - reachY),
+                     pixel(frame.origin.x + middleX + reachX), pixel(frame.origin.y + middleY + reachY)};
+    CChartRect ground;
+    builder.GetImageCoords()->PixelRectToChartRect(reach, ground);
     COGLBackgroundLayer::ForEachTawsCell(ground, level,
                                          [&](int column, int row, const CChartPoint* corners) {
         const auto tile = covered.find({column, row});

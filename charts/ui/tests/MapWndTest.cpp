@@ -415,9 +415,14 @@ TEST_F(MapWndFixture, AMapSetToFollowTheAircraftInFlightBuildsItsFirstPictureOve
         gps.OpenReceiver(receiver);
         g_pMovingMapCtrl = &gps;
         map->OnAppNotify(580, nullptr);
-        ASSERT_TRUE(PaintAndWaitForImage());
-        EXPECT_EQ(map->GetShownBuilder()->GetViewChartRect().ContainsPoint(everett), fix);
-        EXPECT_EQ(map->GetShownBuilder()->GetViewChartRect().ContainsPoint(kept), !fix);
+        // The held receiver is let go whatever is found: the tests after
+        // this one would otherwise read it through the global, gone.
+        const bool shown = PaintAndWaitForImage();
+        EXPECT_TRUE(shown);
+        if (shown) {
+            EXPECT_EQ(map->GetShownBuilder()->GetViewChartRect().ContainsPoint(everett), fix);
+            EXPECT_EQ(map->GetShownBuilder()->GetViewChartRect().ContainsPoint(kept), !fix);
+        }
         map.reset();
         g_pMovingMapCtrl = nullptr;
         gps.CloseDevice();
