@@ -184,6 +184,65 @@ private:
     CSecureFile& m_file;
 };
 
+// Eight bytes at p as one word, the first byte lowest.
+std::uint64_t LowFirstWord(const unsigned char* p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+// How many leading bytes two stretches share, up to most; a word at a time
+// while both have eight bytes more to read (aRoom and bRoom from a and b),
+// past most too, since sorted names often share a long start and short ones
+// are followed by more of their block.
+size_t SharedBytes(const unsigned char* a, size_t aRoom, const unsigned char* b, size_t bRoom, size_t most)
+{
+    size_t same = 0;
+    for (const size_t wordRoom = std::min(aRoom, bRoom); same < most && same + 8 <= wordRoom; same += 8)
+        if (const std::uint64_t parted = LowFirstWord(a + same) ^ LowFirstWord(b + same); parted != 0)
+            return std::min(most, same + size_t(std::countr_zero(parted)) / 8);
+    while (same < most && a[same] == b[same])
+        ++same;
+    return std::min(same, most);
+}
+
+// The first zero byte of the room bytes at p, a word at a time; null when
+// there is none. The lowest byte the word trick flags is always a zero one.
+const unsigned char* FindZeroByte(const unsigned char* p, size_t room)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+    size_t at = 0;
+    for (; at + 8 <= room; at += 8) {
+        const std::uint64_t word = LowFirstWord(p + at);
+        if (const std::uint64_t zeroes = (word - kOnes) & ~word & kHighs; zeroes != 0)
+            return p + at + size_t(std::countr_zero(zeroes)) / 8;
+    }
+    for (; at < room; ++at)
+        if (p[at] == 0)
+            return p + at;
+    return nullptr;
+}
+
+// The first of count record numbers at numbers that is no record, as a
+// problem of the entry; none when every one is. Every number is looked at
+// without a branch (the usual case, each a record), and the one to name is
+// looked for only when there is one.
+template <typename Which>
+std::string CheckRecordNumbers(const unsigned char* numbers, std::int32_t count, int recordCount, const Which& which)
+{
+    std::uint32_t greatest = 0;
+    for (std::int32_t k = 0; k < count; ++k)
+        greatest = std::max(greatest, GetUInt32(numbers + 4 * size_t(k)));
+    if (greatest < std::uint32_t(recordCount))
+        return {};
+    for (std::int32_t k = 0;; ++k)
+        if (const std::int32_t record = GetInt32(numbers + 4 * size_t(k)); record < 0 || record >= recordCount)
+            return which() + " lists record " + std::to_string(record) + " of " + std::to_string(recordCount);
+}
+
 // Checks the name entries of the offsets and the name block and hands both
 // to the name index; the first problem otherwise.
 std::string ReadNames(NavBytes&& offsets, NavBytes&& nameBlock, int recordCount, CDataNames& names)
@@ -191,33 +250,39 @@ std::string ReadNames(NavBytes&& offsets, NavBytes&& nameBlock, int recordCount,
     const unsigned char* const block = nameBlock.data();
     const size_t blockBytes = nameBlock.size();
     const size_t count = offsets.size() / 4;
-    std::string_view previous;
+    const unsigned char* previous = nullptr;
+    size_t previousBytes = 0;
     for (size_t i = 0; i < count; ++i) {
         const auto which = [i] { return "name entry " + std::to_string(i); };
         const std::int32_t offset = GetInt32(offsets.data() + 4 * i);
         if (offset < 0 || size_t(offset) >= blockBytes)
             return which() + " at offset " + std::to_string(offset) + " outside the name block";
-        const auto* text = reinterpret_cast<const char*>(block + offset);
-        const auto* end = static_cast<const char*>(std::memchr(text, 0, blockBytes - size_t(offset)));
+        const unsigned char* const text = block + offset;
+        const size_t room = blockBytes - size_t(offset);
+        // The name is compared with the one before as far as they agree
+        // (sorted neighbours part within a few bytes), and its end is looked
+        // for from there: one walk over its bytes for both checks. Where they
+        // part, this name's byte is its end when it begins the one before.
+        const size_t same =
+            i > 0 ? SharedBytes(text, room, previous, size_t(block + blockBytes - previous), std::min(previousBytes, room))
+                  : 0;
+        const unsigned char* const end = FindZeroByte(text + same, room - same);
         if (!end)
             return which() + " runs past the name block";
-        const std::string_view name(text, size_t(end - text));
-        if (i > 0 && name < previous)
+        if (i > 0 && same < previousBytes && text[same] < previous[same])
             return which() + " out of order";
-        previous = name;
+        previous = text;
+        previousBytes = size_t(end - text);
 
-        size_t at = size_t(offset) + name.size() + 1;
+        size_t at = size_t(offset) + previousBytes + 1;
         if (blockBytes - at < 4)
             return which() + " has no record count";
         const std::int32_t numbers = GetInt32(block + at);
         at += 4;
         if (numbers < 0 || size_t(numbers) > (blockBytes - at) / 4)
             return which() + " lists " + std::to_string(numbers) + " records past the name block";
-        for (std::int32_t k = 0; k < numbers; ++k, at += 4) {
-            const std::int32_t record = GetInt32(block + at);
-            if (record < 0 || record >= recordCount)
-                return which() + " lists record " + std::to_string(record) + " of " + std::to_string(recordCount);
-        }
+        if (std::string problem = CheckRecordNumbers(block + at, numbers, recordCount, which); !problem.empty())
+            return problem;
     }
     names.TakeEntries(std::move(offsets), std::move(nameBlock));
     return {};
@@ -272,24 +337,55 @@ bool CNavInfoData::Load(const CDataFileAccess* access, const std::string& dataRo
         problem = e.what();
     }
 
-    // Every name field must name an entry, and the latitudes must rise.
-    for (int r = 0; problem.empty() && r < m_nRecordCount; ++r) {
-        for (int offset : m_layout.nameOffsets) {
-            const std::int32_t entry = GetRecordInt(r, offset);
-            if (entry < -1 || entry >= m_names.GetCount())
-                problem = "record " + std::to_string(r) + " names entry " + std::to_string(entry) + " of " +
-                          std::to_string(m_names.GetCount());
-        }
-        if (r > 0 && Latitude(r) < Latitude(r - 1))
-            problem = "record " + std::to_string(r) + " out of latitude order";
-    }
-
+    if (problem.empty())
+        problem = CheckRecords();
     if (!problem.empty()) {
         Clear();
         LogBadDataFile(file->GetFilePath(), problem);
         return false;
     }
     return true;
+}
+
+std::string CNavInfoData::CheckRecords() const
+{
+    // Every name field must name an entry, and the latitudes must rise. The
+    // records are walked once without a branch, each field's entry plus one
+    // taken as unsigned so that -1 (no name) is 0 and anything below it past
+    // every entry; only a list that fails is walked again for the record to
+    // name.
+    const auto entries = std::uint32_t(m_names.GetCount());
+    const auto fieldAt = [this](int offset) { return offset >= 0 && offset + 4 <= m_layout.recordBytes; };
+    std::vector<int> fields;
+    for (int offset : m_layout.nameOffsets)
+        if (fieldAt(offset))
+            fields.push_back(offset);
+    // A field past the record reads as entry 0.
+    const bool fieldPastRecord = fields.size() < m_layout.nameOffsets.size();
+    std::uint32_t greatest = fieldPastRecord ? 1 : 0;
+    bool falls = false;
+    const unsigned char* record = m_records.data();
+    const auto step = size_t(m_layout.recordBytes);
+    const bool latitudeAt = fieldAt(m_layout.latitudeOffset);
+    std::int32_t latitude = INT32_MIN;
+    for (int r = 0; r < m_nRecordCount; ++r, record += step) {
+        for (int offset : fields)
+            greatest = std::max(greatest, GetUInt32(record + offset) + 1U);
+        const std::int32_t next = latitudeAt ? GetInt32(record + m_layout.latitudeOffset) : 0;
+        falls |= next < latitude;
+        latitude = next;
+    }
+    if (greatest <= entries && !falls)
+        return {};
+    for (int r = 0; r < m_nRecordCount; ++r) {
+        for (int offset : m_layout.nameOffsets)
+            if (const std::int32_t entry = GetRecordInt(r, offset); entry < -1 || entry >= m_names.GetCount())
+                return "record " + std::to_string(r) + " names entry " + std::to_string(entry) + " of " +
+                       std::to_string(m_names.GetCount());
+        if (r > 0 && Latitude(r) < Latitude(r - 1))
+            return "record " + std::to_string(r) + " out of latitude order";
+    }
+    return {};
 }
 
 const CRecordGrid& CNavInfoData::Grid() const
