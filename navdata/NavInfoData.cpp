@@ -8,6 +8,7 @@
 #include "MicroDegrees.h"
 #include "ScrambledBlockRead.h"
 #include "SecureFile.h"
+#include "TextWords.h"
 #include "Waypoint.h"
 
 #include <algorithm>
@@ -183,48 +184,6 @@ public:
 private:
     CSecureFile& m_file;
 };
-
-// Eight bytes at p as one word, the first byte lowest.
-std::uint64_t LowFirstWord(const unsigned char* p)
-{
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    if constexpr (std::endian::native == std::endian::big)
-        word = __builtin_bswap64(word);
-    return word;
-}
-
-// How many leading bytes two stretches share, up to most; a word at a time
-// while both have eight bytes more to read (aRoom and bRoom from a and b),
-// past most too, since sorted names often share a long start and short ones
-// are followed by more of their block.
-size_t SharedBytes(const unsigned char* a, size_t aRoom, const unsigned char* b, size_t bRoom, size_t most)
-{
-    size_t same = 0;
-    for (const size_t wordRoom = std::min(aRoom, bRoom); same < most && same + 8 <= wordRoom; same += 8)
-        if (const std::uint64_t parted = LowFirstWord(a + same) ^ LowFirstWord(b + same); parted != 0)
-            return std::min(most, same + size_t(std::countr_zero(parted)) / 8);
-    while (same < most && a[same] == b[same])
-        ++same;
-    return std::min(same, most);
-}
-
-// The first zero byte of the room bytes at p, a word at a time; null when
-// there is none. The lowest byte the word trick flags is always a zero one.
-const unsigned char* FindZeroByte(const unsigned char* p, size_t room)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
-    size_t at = 0;
-    for (; at + 8 <= room; at += 8) {
-        const std::uint64_t word = LowFirstWord(p + at);
-        if (const std::uint64_t zeroes = (word - kOnes) & ~word & kHighs; zeroes != 0)
-            return p + at + size_t(std::countr_zero(zeroes)) / 8;
-    }
-    for (; at < room; ++at)
-        if (p[at] == 0)
-            return p + at;
-    return nullptr;
-}
 
 // The first of count record numbers at numbers that is no record, as a
 // problem of the entry; none when every one is. Every number is looked at
