@@ -218,17 +218,15 @@ std::string ReadNames(NavBytes&& offsets, NavBytes&& nameBlock, int recordCount,
             return which() + " at offset " + std::to_string(offset) + " outside the name block";
         const unsigned char* const text = block + offset;
         const size_t room = blockBytes - size_t(offset);
-        // The name is compared with the one before as far as they agree
-        // (sorted neighbours part within a few bytes), and its end is looked
-        // for from there: one walk over its bytes for both checks. Where they
-        // part, this name's byte is its end when it begins the one before.
-        const size_t same =
-            i > 0 ? SharedBytes(text, room, previous, size_t(block + blockBytes - previous), std::min(previousBytes, room))
-                  : 0;
-        const unsigned char* const end = FindZeroByte(text + same, room - same);
+        // The name's end and where it parts from the one before are found in
+        // one walk over its bytes. It comes before that one when, where they
+        // part, its byte is lower: its zero, when it begins that one.
+        const STextBeside walk = i > 0 ? WalkTextBeside(text, room, previous, size_t(block + blockBytes - previous))
+                                       : WalkTextBeside(text, room, text, room);
+        const unsigned char* const end = walk.end;
         if (!end)
             return which() + " runs past the name block";
-        if (i > 0 && same < previousBytes && text[same] < previous[same])
+        if (i > 0 && walk.parted <= previousBytes && text[walk.parted] < previous[walk.parted])
             return which() + " out of order";
         previous = text;
         previousBytes = size_t(end - text);

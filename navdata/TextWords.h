@@ -26,31 +26,41 @@ inline std::uint64_t BytesBeforeZero(std::uint64_t word)
     return flags == 0 ? word : word & ((flags & (~flags + 1)) - 1);
 }
 
-// The first zero byte of the room bytes at p; null when there is none.
-inline const unsigned char* FindZeroByte(const unsigned char* p, std::size_t room)
-{
-    std::size_t at = 0;
-    for (; at + 8 <= room; at += 8)
-        if (const std::uint64_t flags = ZeroByteFlags(GetUInt64(p + at)); flags != 0)
-            return p + at + std::size_t(std::countr_zero(flags)) / 8;
-    for (; at < room; ++at)
-        if (p[at] == 0)
-            return p + at;
-    return nullptr;
-}
+// A name walked beside the one before it in a sorted block: where it ends
+// and where the two first differ.
+struct STextBeside {
+    const unsigned char* end = nullptr;   // the name's zero; null when none lies within its room
+    std::size_t parted = SIZE_MAX;       // the first place they differ; SIZE_MAX when none before the end
+};
 
-// How many leading bytes two stretches share, up to most; a word at a time
-// while both have eight bytes more to read (aRoom and bRoom from a and b),
-// past most too, since sorted names often share a long start and short ones
-// are followed by more of their block.
-inline std::size_t SharedBytes(const unsigned char* a, std::size_t aRoom, const unsigned char* b, std::size_t bRoom,
-                               std::size_t most)
+// Walks the text at text (room bytes from it to the end of its block) and the
+// one at previous (previousRoom bytes likewise) together, a word at a time
+// while both have eight bytes more to read: one walk finds the text's end and
+// where the two part, which for sorted names is mostly within their first
+// word. Words past a text's zero are read too, as its block goes on.
+inline STextBeside WalkTextBeside(const unsigned char* text, std::size_t room, const unsigned char* previous,
+                                  std::size_t previousRoom)
 {
-    std::size_t same = 0;
-    for (const std::size_t wordRoom = std::min(aRoom, bRoom); same < most && same + 8 <= wordRoom; same += 8)
-        if (const std::uint64_t parted = GetUInt64(a + same) ^ GetUInt64(b + same); parted != 0)
-            return std::min(most, same + std::size_t(std::countr_zero(parted)) / 8);
-    while (same < most && a[same] == b[same])
-        ++same;
-    return std::min(same, most);
+    STextBeside walk;
+    std::size_t at = 0;
+    for (const std::size_t wordRoom = std::min(room, previousRoom); at + 8 <= wordRoom; at += 8) {
+        const std::uint64_t word = GetUInt64(text + at);
+        if (walk.parted == SIZE_MAX)
+            if (const std::uint64_t differ = word ^ GetUInt64(previous + at); differ != 0)
+                walk.parted = at + std::size_t(std::countr_zero(differ)) / 8;
+        if (const std::uint64_t flags = ZeroByteFlags(word); flags != 0) {
+            walk.end = text + at + std::size_t(std::countr_zero(flags)) / 8;
+            return walk;
+        }
+    }
+    // The last bytes of either block, one by one.
+    for (; at < room; ++at) {
+        if (walk.parted == SIZE_MAX && (at >= previousRoom || text[at] != previous[at]))
+            walk.parted = at;
+        if (text[at] == 0) {
+            walk.end = text + at;
+            return walk;
+        }
+    }
+    return walk;
 }
