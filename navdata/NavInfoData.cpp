@@ -12,6 +12,7 @@
 #include "Waypoint.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -313,26 +314,42 @@ std::string CNavInfoData::CheckRecords() const
     // name.
     const auto entries = std::uint32_t(m_names.GetCount());
     const auto fieldAt = [this](int offset) { return offset >= 0 && offset + 4 <= m_layout.recordBytes; };
-    std::vector<int> fields;
-    for (int offset : m_layout.nameOffsets)
-        if (fieldAt(offset))
-            fields.push_back(offset);
-    // A field past the record reads as entry 0.
-    const bool fieldPastRecord = fields.size() < m_layout.nameOffsets.size();
-    std::uint32_t greatest = fieldPastRecord ? 1 : 0;
+    // The fields inside the record, as many as the layout names (a layout
+    // names up to four); one past the record reads as entry 0.
+    std::array<size_t, CRecordTexts::kMaxFields> fields{};
+    size_t fieldCount = 0;
+    std::uint32_t greatest = 0;
+    for (int offset : m_layout.nameOffsets) {
+        if (!fieldAt(offset))
+            greatest = 1;
+        else if (fieldCount < fields.size())
+            fields[fieldCount++] = size_t(offset);
+    }
+    const bool moreFields = fieldCount == fields.size() && m_layout.nameOffsets.size() > fields.size();
     bool falls = false;
-    const unsigned char* record = m_records.data();
     const auto step = size_t(m_layout.recordBytes);
     const bool latitudeAt = fieldAt(m_layout.latitudeOffset);
-    std::int32_t latitude = INT32_MIN;
-    for (int r = 0; r < m_nRecordCount; ++r, record += step) {
-        for (int offset : fields)
-            greatest = std::max(greatest, GetUInt32(record + offset) + 1U);
-        const std::int32_t next = latitudeAt ? GetInt32(record + m_layout.latitudeOffset) : 0;
-        falls |= next < latitude;
-        latitude = next;
+    // The walk for a count of fields known to the compiler, so that the
+    // fields of each record are read without a loop of their own.
+    const auto walk = [&](auto count) {
+        const unsigned char* record = m_records.data();
+        std::int32_t latitude = INT32_MIN;
+        for (int r = 0; r < m_nRecordCount; ++r, record += step) {
+            for (size_t f = 0; f < count; ++f)
+                greatest = std::max(greatest, GetUInt32(record + fields[f]) + 1U);
+            const std::int32_t next = latitudeAt ? GetInt32(record + m_layout.latitudeOffset) : 0;
+            falls |= next < latitude;
+            latitude = next;
+        }
+    };
+    switch (fieldCount) {
+    case 0: walk(std::integral_constant<size_t, 0>()); break;
+    case 1: walk(std::integral_constant<size_t, 1>()); break;
+    case 2: walk(std::integral_constant<size_t, 2>()); break;
+    case 3: walk(std::integral_constant<size_t, 3>()); break;
+    default: walk(std::integral_constant<size_t, 4>()); break;
     }
-    if (greatest <= entries && !falls)
+    if (greatest <= entries && !falls && !moreFields)
         return {};
     for (int r = 0; r < m_nRecordCount; ++r) {
         for (int offset : m_layout.nameOffsets)
