@@ -403,9 +403,20 @@ bool CNavInfoData::CopyRecordTexts() const
     // may come cut short: the table only needs to know they are too long.)
     const CNameEntries& entries = m_names.GetEntries();
     const std::vector<std::uint16_t> lengths = entries.TextLengths();
-    m_texts.Build(m_nRecordCount, static_cast<int>(m_layout.nameOffsets.size()), [&](int record, int field) {
+    // The fields' places are looked at once here rather than at every read;
+    // one past the record reads as entry 0, as GetRecordInt reads it.
+    std::array<int, CRecordTexts::kMaxFields> fields{};
+    const int fieldCount = static_cast<int>(std::min(m_layout.nameOffsets.size(), fields.size()));
+    for (int f = 0; f < fieldCount; ++f) {
+        const int offset = m_layout.nameOffsets[size_t(f)];
+        fields[size_t(f)] = offset >= 0 && offset + 4 <= m_layout.recordBytes ? offset : -1;
+    }
+    const unsigned char* const records = m_records.data();
+    const auto step = size_t(m_layout.recordBytes);
+    m_texts.Build(m_nRecordCount, fieldCount, [&](int record, int field) {
         // Every field names an entry or -1, as the load checked.
-        const std::int32_t entry = GetRecordInt(record, m_layout.nameOffsets[size_t(field)]);
+        const int offset = fields[size_t(field)];
+        const std::int32_t entry = offset < 0 ? 0 : GetInt32(records + size_t(record) * step + size_t(offset));
         return entry < 0 ? std::string_view() : entries.At(size_t(entry), lengths[size_t(entry)]);
     });
     m_bTextsCopied = true;
