@@ -27,11 +27,6 @@ inline std::int32_t GetInt32(const unsigned char* p)
     return static_cast<std::int32_t>(GetUInt32(p));
 }
 
-inline std::uint64_t GetUInt64(const unsigned char* p)
-{
-    return std::uint64_t(GetUInt32(p)) | std::uint64_t(GetUInt32(p + 4)) << 32;
-}
-
 // Reals as the files and devices hold them: their IEEE bits, low byte first.
 inline float GetFloat(const unsigned char* p)
 {
@@ -40,7 +35,7 @@ inline float GetFloat(const unsigned char* p)
 
 inline double GetDouble(const unsigned char* p)
 {
-    return std::bit_cast<double>(GetUInt64(p));
+    return std::bit_cast<double>(std::uint64_t(GetUInt32(p)) | std::uint64_t(GetUInt32(p + 4)) << 32);
 }
 
 inline void PutUInt16(std::uint16_t value, unsigned char* p)
@@ -60,13 +55,9 @@ inline void PutInt32(std::int32_t value, unsigned char* p)
     PutUInt32(static_cast<std::uint32_t>(value), p);
 }
 
-inline void PutUInt64(std::uint64_t value, unsigned char* p)
-{
-    PutUInt32(static_cast<std::uint32_t>(value), p);
-    PutUInt32(static_cast<std::uint32_t>(value >> 32), p + 4);
-}
-
 inline void PutDouble(double value, unsigned char* p)
 {
-    PutUInt64(std::bit_cast<std::uint64_t>(value), p);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    PutUInt32(static_cast<std::uint32_t>(bits), p);
+    PutUInt32(static_cast<std::uint32_t>(bits >> 32), p + 4);
 }

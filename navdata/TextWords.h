@@ -10,6 +10,19 @@
 #include <cstddef>
 #include <cstdint>
 
+// Eight bytes as one number, the first byte lowest, as the files hold their
+// numbers; and back.
+inline std::uint64_t GetUInt64(const unsigned char* p)
+{
+    return std::uint64_t(GetUInt32(p)) | std::uint64_t(GetUInt32(p + 4)) << 32;
+}
+
+inline void PutUInt64(std::uint64_t value, unsigned char* p)
+{
+    PutUInt32(static_cast<std::uint32_t>(value), p);
+    PutUInt32(static_cast<std::uint32_t>(value >> 32), p + 4);
+}
+
 // A flag in the top bit of each zero byte of the word read low byte first, or
 // of a byte above one: the lowest flag always marks a zero byte, and there is
 // a flag whenever there is a zero byte.
