@@ -6,6 +6,7 @@
 #include "EarthPosition.h"
 #include "GreatCircle.h"
 #include "NavBlockReader.h"
+#include "TextWords.h"
 
 #include <algorithm>
 #include <bit>
@@ -147,8 +148,9 @@ void CAirwayList::AddEnds(const unsigned char* piece, int items)
     for (int i = 0; i < items; ++i) {
         const unsigned char* p = piece + size_t(i) * kEndBytes;
         SAirwaySegmentEnd& end = m_ends.emplace_back();
-        const auto* zero = static_cast<const unsigned char*>(std::memchr(p, 0, kEndNameBytes));
-        std::memcpy(end.airwayName, p, zero ? size_t(zero - p) : size_t(kEndNameBytes));
+        // The name up to its zero, or all eight bytes; the rest stays zero.
+        static_assert(kEndNameBytes == 8 && sizeof end.airwayName > kEndNameBytes);
+        PutUInt64(BytesBeforeZero(GetUInt64(p)), reinterpret_cast<unsigned char*>(end.airwayName));
         end.latitude = GetDouble(p + 8);
         end.longitude = GetDouble(p + 16);
         end.otherLatitude = GetDouble(p + 24);

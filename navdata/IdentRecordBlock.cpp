@@ -3,6 +3,8 @@
 #include "DataBlockReader.h"
 
 #include <algorithm>
+#include <cstring>
+#include <ranges>
 
 CIdentRecordBlock::CIdentRecordBlock(int recordBytes, int identBytes)
     : m_nRecordBytes(recordBytes)
@@ -16,32 +18,44 @@ bool CIdentRecordBlock::Read(CDataBlockReader& in, bool scrambled)
     std::int32_t count = 0;
     if (!in.Block(count, m_nRecordBytes, m_records, scrambled, "records"))
         return false;
-    m_idents.resize(std::size_t(count));
+    // One pass over the block checks every identifier where it lies: its end
+    // within its field and its place after the one before.
+    const auto width = std::size_t(std::clamp(m_nIdentBytes, 0, m_nRecordBytes));
+    std::string_view previous;
     for (std::int32_t r = 0; r < count; ++r) {
-        const std::string which = "record " + std::to_string(r);
-        if (!CDataBlockReader::TextAt(m_records.data() + std::size_t(r) * std::size_t(m_nRecordBytes), m_nIdentBytes,
-                                      m_idents[std::size_t(r)]))
-            in.Fail(which + " has an identifier without its end");
-        else if (r > 0 && m_idents[std::size_t(r)] < m_idents[std::size_t(r) - 1])
-            in.Fail(which + " out of identifier order");
+        const unsigned char* const record = m_records.data() + std::size_t(r) * std::size_t(m_nRecordBytes);
+        const auto* const end = static_cast<const unsigned char*>(std::memchr(record, 0, width));
+        const std::string_view ident(reinterpret_cast<const char*>(record), end ? std::size_t(end - record) : 0);
+        if (!end)
+            in.Fail("record " + std::to_string(r) + " has an identifier without its end");
+        else if (r > 0 && ident < previous)
+            in.Fail("record " + std::to_string(r) + " out of identifier order");
         if (!in.Good()) {
             Clear();
             return false;
         }
+        previous = ident;
     }
+    m_nCount = count;
     return true;
 }
 
 void CIdentRecordBlock::Clear()
 {
     m_records.clear();
-    m_idents.clear();
+    m_nCount = 0;
 }
 
-const std::string& CIdentRecordBlock::GetIdent(int record) const
+std::string_view CIdentRecordBlock::IdentAt(int record) const
 {
-    static const std::string none;
-    return IsRecord(record) ? m_idents[std::size_t(record)] : none;
+    const auto* const text = reinterpret_cast<const char*>(m_records.data()) +
+                             std::size_t(record) * std::size_t(m_nRecordBytes);
+    return {text, strnlen(text, std::size_t(std::clamp(m_nIdentBytes, 0, m_nRecordBytes)))};
+}
+
+std::string_view CIdentRecordBlock::GetIdent(int record) const
+{
+    return IsRecord(record) ? IdentAt(record) : std::string_view();
 }
 
 const unsigned char* CIdentRecordBlock::Field(int record, int offset, int bytes) const
@@ -74,9 +88,10 @@ std::vector<int> CIdentRecordBlock::Find(const std::string& ident) const
     // The block was checked to be sorted when it was read, so the airport's
     // records stand together and the search never reads past the first
     // greater identifier.
-    const auto range = std::equal_range(m_idents.begin(), m_idents.end(), ident);
+    const int first = *std::ranges::partition_point(std::views::iota(0, GetCount()),
+                                                    [&](int record) { return IdentAt(record) < ident; });
     std::vector<int> records;
-    for (auto at = range.first; at != range.second; ++at)
-        records.push_back(static_cast<int>(at - m_idents.begin()));
+    for (int record = first; record < GetCount() && IdentAt(record) == ident; ++record)
+        records.push_back(record);
     return records;
 }

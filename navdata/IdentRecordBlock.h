@@ -2,12 +2,14 @@
 // The communication, runway and remark files hold fixed-size records that
 // begin with an airport identifier, a zero-terminated text in a field of
 // fixed width, and are sorted by it in byte order. This keeps such a block as
-// read and finds an airport's records in it.
+// read and finds an airport's records in it; the identifiers are read in
+// place, never copied.
 
 #include "BlockPool.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDataBlockReader;
@@ -23,10 +25,11 @@ public:
     bool Read(CDataBlockReader& in, bool scrambled);
     void Clear();
 
-    int GetCount() const { return static_cast<int>(m_idents.size()); }
+    int GetCount() const { return m_nCount; }
     bool IsRecord(int record) const { return record >= 0 && record < GetCount(); }
-    // The record's identifier; empty for a number that is no record.
-    const std::string& GetIdent(int record) const;
+    // The record's identifier, in place in the block for as long as it
+    // stands; empty for a number that is no record.
+    std::string_view GetIdent(int record) const;
     // Fields of a record; 0 for a number that is no record or a field past
     // the record's end.
     std::int32_t GetInt(int record, int offset) const;
@@ -39,9 +42,12 @@ public:
 
 private:
     const unsigned char* Field(int record, int offset, int bytes) const;
+    // The identifier of a record of the block, which ends within its field
+    // (checked when the block was read).
+    std::string_view IdentAt(int record) const;
 
     int m_nRecordBytes;
     int m_nIdentBytes;
+    int m_nCount = 0;
     PooledNavBytes m_records;
-    std::vector<std::string, CPooledBlockAllocator<std::string>> m_idents;
 };

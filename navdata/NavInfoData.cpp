@@ -8,9 +8,11 @@
 #include "MicroDegrees.h"
 #include "ScrambledBlockRead.h"
 #include "SecureFile.h"
+#include "TextWords.h"
 #include "Waypoint.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -184,6 +186,23 @@ private:
     CSecureFile& m_file;
 };
 
+// The first of count record numbers at numbers that is no record, as a
+// problem of the entry; none when every one is. Every number is looked at
+// without a branch (the usual case, each a record), and the one to name is
+// looked for only when there is one.
+template <typename Which>
+std::string CheckRecordNumbers(const unsigned char* numbers, std::int32_t count, int recordCount, const Which& which)
+{
+    std::uint32_t greatest = 0;
+    for (std::int32_t k = 0; k < count; ++k)
+        greatest = std::max(greatest, GetUInt32(numbers + 4 * size_t(k)));
+    if (greatest < std::uint32_t(recordCount))
+        return {};
+    for (std::int32_t k = 0;; ++k)
+        if (const std::int32_t record = GetInt32(numbers + 4 * size_t(k)); record < 0 || record >= recordCount)
+            return which() + " lists record " + std::to_string(record) + " of " + std::to_string(recordCount);
+}
+
 // Checks the name entries of the offsets and the name block and hands both
 // to the name index; the first problem otherwise.
 std::string ReadNames(NavBytes&& offsets, NavBytes&& nameBlock, int recordCount, CDataNames& names)
@@ -191,33 +210,37 @@ std::string ReadNames(NavBytes&& offsets, NavBytes&& nameBlock, int recordCount,
     const unsigned char* const block = nameBlock.data();
     const size_t blockBytes = nameBlock.size();
     const size_t count = offsets.size() / 4;
-    std::string_view previous;
+    const unsigned char* previous = nullptr;
+    size_t previousBytes = 0;
     for (size_t i = 0; i < count; ++i) {
         const auto which = [i] { return "name entry " + std::to_string(i); };
         const std::int32_t offset = GetInt32(offsets.data() + 4 * i);
         if (offset < 0 || size_t(offset) >= blockBytes)
             return which() + " at offset " + std::to_string(offset) + " outside the name block";
-        const auto* text = reinterpret_cast<const char*>(block + offset);
-        const auto* end = static_cast<const char*>(std::memchr(text, 0, blockBytes - size_t(offset)));
+        const unsigned char* const text = block + offset;
+        const size_t room = blockBytes - size_t(offset);
+        // The name's end and where it parts from the one before are found in
+        // one walk over its bytes. It comes before that one when, where they
+        // part, its byte is lower: its zero, when it begins that one.
+        const STextBeside walk = i > 0 ? WalkTextBeside(text, room, previous, size_t(block + blockBytes - previous))
+                                       : WalkTextBeside(text, room, text, room);
+        const unsigned char* const end = walk.end;
         if (!end)
             return which() + " runs past the name block";
-        const std::string_view name(text, size_t(end - text));
-        if (i > 0 && name < previous)
+        if (i > 0 && walk.parted <= previousBytes && text[walk.parted] < previous[walk.parted])
             return which() + " out of order";
-        previous = name;
+        previous = text;
+        previousBytes = size_t(end - text);
 
-        size_t at = size_t(offset) + name.size() + 1;
+        size_t at = size_t(offset) + previousBytes + 1;
         if (blockBytes - at < 4)
             return which() + " has no record count";
         const std::int32_t numbers = GetInt32(block + at);
         at += 4;
         if (numbers < 0 || size_t(numbers) > (blockBytes - at) / 4)
             return which() + " lists " + std::to_string(numbers) + " records past the name block";
-        for (std::int32_t k = 0; k < numbers; ++k, at += 4) {
-            const std::int32_t record = GetInt32(block + at);
-            if (record < 0 || record >= recordCount)
-                return which() + " lists record " + std::to_string(record) + " of " + std::to_string(recordCount);
-        }
+        if (std::string problem = CheckRecordNumbers(block + at, numbers, recordCount, which); !problem.empty())
+            return problem;
     }
     names.TakeEntries(std::move(offsets), std::move(nameBlock));
     return {};
@@ -272,24 +295,71 @@ bool CNavInfoData::Load(const CDataFileAccess* access, const std::string& dataRo
         problem = e.what();
     }
 
-    // Every name field must name an entry, and the latitudes must rise.
-    for (int r = 0; problem.empty() && r < m_nRecordCount; ++r) {
-        for (int offset : m_layout.nameOffsets) {
-            const std::int32_t entry = GetRecordInt(r, offset);
-            if (entry < -1 || entry >= m_names.GetCount())
-                problem = "record " + std::to_string(r) + " names entry " + std::to_string(entry) + " of " +
-                          std::to_string(m_names.GetCount());
-        }
-        if (r > 0 && Latitude(r) < Latitude(r - 1))
-            problem = "record " + std::to_string(r) + " out of latitude order";
-    }
-
+    if (problem.empty())
+        problem = CheckRecords();
     if (!problem.empty()) {
         Clear();
         LogBadDataFile(file->GetFilePath(), problem);
         return false;
     }
     return true;
+}
+
+std::string CNavInfoData::CheckRecords() const
+{
+    // Every name field must name an entry, and the latitudes must rise. The
+    // records are walked once without a branch, each field's entry plus one
+    // taken as unsigned so that -1 (no name) is 0 and anything below it past
+    // every entry; only a list that fails is walked again for the record to
+    // name.
+    const auto entries = std::uint32_t(m_names.GetCount());
+    const auto fieldAt = [this](int offset) { return offset >= 0 && offset + 4 <= m_layout.recordBytes; };
+    // The fields inside the record, as many as the layout names (a layout
+    // names up to four); one past the record reads as entry 0.
+    std::array<size_t, CRecordTexts::kMaxFields> fields{};
+    size_t fieldCount = 0;
+    std::uint32_t greatest = 0;
+    for (int offset : m_layout.nameOffsets) {
+        if (!fieldAt(offset))
+            greatest = 1;
+        else if (fieldCount < fields.size())
+            fields[fieldCount++] = size_t(offset);
+    }
+    const bool moreFields = fieldCount == fields.size() && m_layout.nameOffsets.size() > fields.size();
+    bool falls = false;
+    const auto step = size_t(m_layout.recordBytes);
+    const bool latitudeAt = fieldAt(m_layout.latitudeOffset);
+    // The walk for a count of fields known to the compiler, so that the
+    // fields of each record are read without a loop of their own.
+    const auto walk = [&](auto count) {
+        const unsigned char* record = m_records.data();
+        std::int32_t latitude = INT32_MIN;
+        for (int r = 0; r < m_nRecordCount; ++r, record += step) {
+            for (size_t f = 0; f < count; ++f)
+                greatest = std::max(greatest, GetUInt32(record + fields[f]) + 1U);
+            const std::int32_t next = latitudeAt ? GetInt32(record + m_layout.latitudeOffset) : 0;
+            falls |= next < latitude;
+            latitude = next;
+        }
+    };
+    switch (fieldCount) {
+    case 0: walk(std::integral_constant<size_t, 0>()); break;
+    case 1: walk(std::integral_constant<size_t, 1>()); break;
+    case 2: walk(std::integral_constant<size_t, 2>()); break;
+    case 3: walk(std::integral_constant<size_t, 3>()); break;
+    default: walk(std::integral_constant<size_t, 4>()); break;
+    }
+    if (greatest <= entries && !falls && !moreFields)
+        return {};
+    for (int r = 0; r < m_nRecordCount; ++r) {
+        for (int offset : m_layout.nameOffsets)
+            if (const std::int32_t entry = GetRecordInt(r, offset); entry < -1 || entry >= m_names.GetCount())
+                return "record " + std::to_string(r) + " names entry " + std::to_string(entry) + " of " +
+                       std::to_string(m_names.GetCount());
+        if (r > 0 && Latitude(r) < Latitude(r - 1))
+            return "record " + std::to_string(r) + " out of latitude order";
+    }
+    return {};
 }
 
 const CRecordGrid& CNavInfoData::Grid() const
@@ -333,9 +403,20 @@ bool CNavInfoData::CopyRecordTexts() const
     // may come cut short: the table only needs to know they are too long.)
     const CNameEntries& entries = m_names.GetEntries();
     const std::vector<std::uint16_t> lengths = entries.TextLengths();
-    m_texts.Build(m_nRecordCount, static_cast<int>(m_layout.nameOffsets.size()), [&](int record, int field) {
+    // The fields' places are looked at once here rather than at every read;
+    // one past the record reads as entry 0, as GetRecordInt reads it.
+    std::array<int, CRecordTexts::kMaxFields> fields{};
+    const int fieldCount = static_cast<int>(std::min(m_layout.nameOffsets.size(), fields.size()));
+    for (int f = 0; f < fieldCount; ++f) {
+        const int offset = m_layout.nameOffsets[size_t(f)];
+        fields[size_t(f)] = offset >= 0 && offset + 4 <= m_layout.recordBytes ? offset : -1;
+    }
+    const unsigned char* const records = m_records.data();
+    const auto step = size_t(m_layout.recordBytes);
+    m_texts.Build(m_nRecordCount, fieldCount, [&](int record, int field) {
         // Every field names an entry or -1, as the load checked.
-        const std::int32_t entry = GetRecordInt(record, m_layout.nameOffsets[size_t(field)]);
+        const int offset = fields[size_t(field)];
+        const std::int32_t entry = offset < 0 ? 0 : GetInt32(records + size_t(record) * step + size_t(offset));
         return entry < 0 ? std::string_view() : entries.At(size_t(entry), lengths[size_t(entry)]);
     });
     m_bTextsCopied = true;

@@ -156,6 +156,9 @@ protected:
 
 private:
     void Clear();
+    // The first problem of the records read against the name index; empty
+    // when there is none.
+    std::string CheckRecords() const;
     std::int32_t Latitude(int record) const { return GetRecordInt(record, m_layout.latitudeOffset); }
     std::int32_t Longitude(int record) const { return GetRecordInt(record, m_layout.longitudeOffset); }
     // Hands take each record from first on whose position lies within the

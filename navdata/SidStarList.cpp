@@ -8,6 +8,9 @@
 #include "SecureFile.h"
 #include "SidStarSegment.h"
 
+#include <algorithm>
+#include <cstring>
+
 std::atomic<CSidStarList*> theSIDList{nullptr};
 std::atomic<CSidStarList*> theSTARList{nullptr};
 
@@ -70,33 +73,69 @@ void CSidStarList::ReadIndex(CSecureFile& file, CDataBlockReader& in)
         entry.position = GetInt32(bytes + kSidStarIdentBytes);
     }
     // Every procedure the index names must be there whole, so that the
-    // requests later read what the index promises.
+    // requests later read what the index promises. A procedure's fixes are
+    // read in one piece and checked where they lie, as ReadFix checks each,
+    // and a problem is worded only when there is one.
+    std::vector<unsigned char> fixes;
     for (const SIndexEntry& entry : m_index) {
         SProcedureHead head;
         if (!ReadHead(file, in, entry, head))
             return;
+        // The head found them inside the file.
+        fixes.resize(std::size_t(head.fixCount) * kFixBytes);
+        if (const unsigned got = file.Read(fixes.data(), static_cast<unsigned>(fixes.size())); got != fixes.size()) {
+            // The file was cut short since its length was asked.
+            in.Fail("ends inside " + FixName(head.name, std::int32_t(got / kFixBytes)));
+            return;
+        }
         for (std::int32_t i = 0; i < head.fixCount; ++i) {
-            std::string name;
-            CChartPoint position;
-            if (!ReadFix(in, FixName(head.name, i), name, position))
+            const unsigned char* const fix = fixes.data() + std::size_t(i) * kFixBytes;
+            if (!std::memchr(fix, 0, kTextBytes)) {
+                in.Fail(FixName(head.name, i) + " has no end within " + std::to_string(kTextBytes) + " bytes");
                 return;
+            }
+            if (!IsOnEarth(GetDouble(fix + kTextBytes), GetDouble(fix + kTextBytes + 8))) {
+                in.Fail(FixName(head.name, i) + " lies at no place on earth");
+                return;
+            }
         }
     }
 }
 
 bool CSidStarList::ReadHead(CSecureFile& file, CDataBlockReader& in, const SIndexEntry& entry, SProcedureHead& head)
 {
-    const std::string what = "the procedure at " + std::to_string(entry.position);
-    const std::uint64_t dataBytes = file.GetLength() - std::uint64_t(file.GetHeaderLength());
-    if (entry.position < 0 || std::uint64_t(entry.position) > dataBytes)
-        return in.Fail(what + " lies outside the file");
-    file.SeekData(entry.position);
-    std::int32_t kind = 0;
-    if (!in.Int(kind, what) || !in.Int(head.fixCount, what) || !in.Text(head.name, kTextBytes, "the name of " + what) ||
-        (kind == kKindWithSecondName && !in.Skip(kTextBytes, "the second name of " + what)))
+    if (!in.Good())
         return false;
-    if (head.fixCount < 0 || std::uint64_t(head.fixCount) * kFixBytes > in.Left())
-        return in.Fail(what + ": " + std::to_string(head.fixCount) + " fixes do not fit the file");
+    // The problems are worded as a reading field by field words them, and
+    // only when there is one: the opening checks every procedure's head.
+    const auto what = [&entry] { return "the procedure at " + std::to_string(entry.position); };
+    // The file's length is asked once: every procedure's head is read.
+    const std::uint64_t length = file.GetLength();
+    const std::uint64_t dataBytes = length - std::min(length, std::uint64_t(file.GetHeaderLength()));
+    if (entry.position < 0 || std::uint64_t(entry.position) > dataBytes)
+        return in.Fail(what() + " lies outside the file");
+    file.SeekData(entry.position);
+    std::uint64_t left = length - std::min(length, file.GetPosition());
+    // The kind, the fix count and the name, read in one piece.
+    unsigned char bytes[8 + kTextBytes];
+    if (left < sizeof bytes || file.Read(bytes, sizeof bytes) != sizeof bytes)
+        return in.Fail(left < 8 ? "ends inside " + what() : "ends inside the name of " + what());
+    left -= sizeof bytes;
+    const std::int32_t kind = GetInt32(bytes);
+    head.fixCount = GetInt32(bytes + 4);
+    const auto* const name = bytes + 8;
+    const auto* const nameEnd = static_cast<const unsigned char*>(std::memchr(name, 0, kTextBytes));
+    if (!nameEnd)
+        return in.Fail("the name of " + what() + " has no end within " + std::to_string(kTextBytes) + " bytes");
+    head.name.assign(name, nameEnd);
+    if (kind == kKindWithSecondName) {
+        if (left < kTextBytes)
+            return in.Fail("ends inside the second name of " + what());
+        file.Seek(kTextBytes, CFile::current);
+        left -= kTextBytes;
+    }
+    if (head.fixCount < 0 || std::uint64_t(head.fixCount) * kFixBytes > left)
+        return in.Fail(what() + ": " + std::to_string(head.fixCount) + " fixes do not fit the file");
     return true;
 }
 

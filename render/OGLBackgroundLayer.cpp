@@ -1,5 +1,6 @@
 #include "OGLBackgroundLayer.h"
 
+#include "BackgroundKinds.h"
 #include "BuildImageBase.h"
 #include "ChartCoordObject.h"
 #include "ChartPoint.h"
@@ -22,11 +23,11 @@
 
 namespace {
 
-constexpr int kTerrainKind = 1;
-constexpr int kLightKind = 2;
-constexpr int kBrownKind = 3;
-constexpr int kTawsKind = COGLBackgroundLayer::kTawsKind;
-constexpr int kSatelliteKind = 13;
+constexpr int kTerrainKind = BackgroundKind::kTerrain;
+constexpr int kLightKind = BackgroundKind::kLight;
+constexpr int kBrownKind = BackgroundKind::kBrown;
+constexpr int kTawsKind = BackgroundKind::kTaws;
+constexpr int kSatelliteKind = BackgroundKind::kSatellite;
 // The key of the "G" tiles drawn over terrain detail, whose paper colour is
 // clear: kept apart from the opaque "G" tiles of the light background, so
 // that neither is found for the other. Above every background kind, so they

@@ -9,6 +9,7 @@
 // textures; the next frame sweeps the rest. Runs on the build thread and
 // makes no OpenGL call.
 
+#include "BackgroundKinds.h"
 #include "CoreObject.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ class CRasterChart;
 class COGLBackgroundLayer : public CCoreObject {
 public:
     // The background kind of the terrain warning map.
-    static constexpr int kTawsKind = 5;
+    static constexpr int kTawsKind = BackgroundKind::kTaws;
     // Visits the cells of the terrain level's TAWS tile grid that the view
     // touches: column, row and corners (north-west, north-east, south-west,
     // south-east). Nothing for a level outside the terrain's.

@@ -4,6 +4,7 @@
 
 #include "OGLBackgroundLayer.h"
 
+#include "BackgroundKinds.h"
 #include "BuildImageBase.h"
 #include "ChartGlobals.h"
 #include "FileException.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-constexpr int kFirstRasterKind = 8;
-constexpr int kLastRasterKind = 12;
-constexpr int kSatelliteBackgroundKind = 13;
+constexpr int kFirstRasterKind = BackgroundKind::kFirstChart;
+constexpr int kLastRasterKind = BackgroundKind::kLastChart;
+constexpr int kSatelliteBackgroundKind = BackgroundKind::kSatellite;
 // Whole tiles kept around the view's box: two before, three after.
 constexpr int kTilesBefore = 2;
 constexpr int kTilesAfter = 3;

@@ -7,9 +7,11 @@
 #include "GreatCircle.h"
 #include "NavLayoutTestSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include <sys/resource.h>
@@ -156,6 +158,35 @@ TEST_F(AirwayList, SegmentEndsAtAPointLieInANarrowWindow)
     EXPECT_TRUE(at(40.499995, -100.0, 1).empty());
     EXPECT_EQ(at(40.5, -100.000009, 1).size(), 3u);
     EXPECT_TRUE(at(40.5, -100.00001, 1).empty());
+}
+
+TEST_F(AirwayList, AnEndKeepsItsAirwayNameUpToItsZeroOrAllEightBytes)
+{
+    const struct {
+        const char stored[8];
+        const char* name;
+    } cases[] = {
+        {{'V', '4', 0, 'X', 'Y', 'Z', 'W', 0x7F}, "V4"},
+        {{'J', '1', '2', '3', '4', '5', '6', '7'}, "J1234567"},
+        {{0, 'Q', 'Q', 'Q', 'Q', 'Q', 'Q', 'Q'}, ""},
+        {{'V', '0', '0', '4', 0, 0, 0, 0}, "V004"},
+    };
+    Bytes ends;
+    for (const auto& c : cases) {
+        Bytes end = AirwaySegmentEndBytes("V004", 40, -100, 40.5, -100, 3000, 1);
+        std::copy(std::begin(c.stored), std::end(c.stored), end.begin());
+        ends.insert(ends.end(), end.begin(), end.end());
+    }
+    const Bytes segment = AirwaySegmentBytes(Segment("V004", 1, A, B, 3000), 0);
+    WriteNav("airway.dat", AirwayFileFromParts(0, 1, 1, segment, {{"V004", {0}}}, std::size(cases), ends));
+    const auto list = Open();
+    ASSERT_EQ(list->GetSegmentPointCount(), int(std::size(cases)));
+    for (size_t e = 0; e < std::size(cases); ++e) {
+        // Past the name the field holds zeros, whatever the file held there.
+        const char* const field = list->GetSegmentPointAt(int(e))->airwayName;
+        EXPECT_EQ(std::string(field), cases[e].name) << e;
+        EXPECT_TRUE(std::all_of(field + std::strlen(cases[e].name), field + 9, [](char c) { return c == 0; })) << e;
+    }
 }
 
 TEST_F(AirwayList, AMissingOrBadFileIsAnEmptyList)

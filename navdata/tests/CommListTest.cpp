@@ -42,6 +42,26 @@ TEST_F(CommList, FrequenciesOfOneKindReadInRecordOrder)
     SafeDeleteList(items);
 }
 
+TEST_F(CommList, EachIdentifierFindsOnlyItsOwnRecordBesideLongerOnesItBegins)
+{
+    // Identifiers are compared where they lie in the records: one that
+    // begins another, and one that fills its field but for its end.
+    Write("Nav/comm.dat", "comm",
+          "ident,kind,mhz\n"
+          "KAB,Tower,118.1\n"
+          "KABC,Tower,118.2\n"
+          "KABCDEF,Tower,118.3\n");
+    const CCommList list(Root(), false, m_access.get());
+    ASSERT_EQ(list.GetRecordCount(), 3);
+    const struct {
+        const char* ident;
+        const char* tower;
+    } cases[] = {{"KAB", "118.1"}, {"KABC", "118.2"}, {"KABCDEF", "118.3"},
+                 {"KA", ""},       {"KABCD", ""},     {"KABCDEFG", ""}, {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(list.FormatFrequencies(c.ident, CCommItem::kTower), c.tower) << c.ident;
+}
+
 TEST_F(CommList, FrequenciesShowTheDecimalsTheyNeed)
 {
     // 128.45 and 129.17 are stored a hair below themselves and must not turn

@@ -508,4 +508,53 @@ TEST_F(NavInfoData, NamesOutOfOrderMakeTheFileBad)
     EXPECT_EQ(LogLines().size(), 1u);
 }
 
+TEST_F(NavInfoData, NamesAreInOrderByEveryByteWhateverTheirLength)
+{
+    // Pairs of names as the file lists them: neighbours that part in their
+    // first word, after one or two whole words, at the end of the shorter
+    // one, at a byte above 127, and names that begin one another. The second
+    // lists its record twice, so that the bytes after equal names differ.
+    const struct {
+        const char* first;
+        const char* second;
+        bool inOrder;
+    } cases[] = {
+        {"ALPHA", "BRAVO", true},
+        {"BRAVO", "ALPHA", false},
+        {"ALPHA", "ALPHA", true},
+        {"ALPHA", "ALPHABET", true},
+        {"ALPHABET", "ALPHA", false},
+        {"SPRINGFIELD BRANSON", "SPRINGFIELD MUNI", true},
+        {"SPRINGFIELD MUNI", "SPRINGFIELD BRANSON", false},
+        {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPR", true},
+        {"ABCDEFGHIJKLMNOPR", "ABCDEFGHIJKLMNOPQ", false},
+        {"ABCDEFGH", "ABCDEFGHI", true},
+        {"ABCDEFGHI", "ABCDEFGH", false},
+        {"CAFE", "CAF\xC9", true},
+        {"CAF\xC9", "CAFE", false},
+        {"", "A", true},
+        {"A", "", false},
+    };
+    Bytes records(32, 0);
+    for (size_t at : {0, 16}) {
+        PutInt32(records, at, 0);
+        PutInt32(records, at + 4, 1);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        std::filesystem::remove(At("QzLog.txt"));
+        WriteContent(IndexedNavFileBytes(0, 1, 2, records, {{c.first, {0}}, {c.second, {1, 1}}}));
+        const auto list = Open();
+        EXPECT_EQ(list->m_bLoaded, c.inOrder);
+        const auto lines = LogLines();
+        if (c.inOrder) {
+            EXPECT_TRUE(lines.empty());
+            EXPECT_EQ(list->GetNames().GetName(1), c.second);
+        } else {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find("name entry 1 out of order"), std::string::npos) << lines[0];
+        }
+    }
+}
+
 } // namespace

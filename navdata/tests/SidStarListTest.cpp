@@ -135,6 +135,28 @@ TEST_F(SidStarList, ABadIndexReadsEmptyWithOneLogLine)
     }
 }
 
+TEST_F(SidStarList, TheLogNamesTheBadFixAndItsProcedure)
+{
+    // The second fix of ABC1, the first procedure: past the index, the kind,
+    // the count, two names and the first fix.
+    const Bytes good = Content("procedures", kProcedures);
+    constexpr std::size_t kSecondFix = 8 + 5 * 12 + 8 + 100 + 66;
+    const std::pair<std::function<void(Bytes&)>, const char*> cases[] = {
+        {[](Bytes& b) { std::fill_n(b.begin() + kSecondFix, 50, 'F'); }, "fix 1 of ABC1 has no end within 50 bytes"},
+        {[](Bytes& b) { PutReal(b, kSecondFix + 58, 181); }, "fix 1 of ABC1 lies at no place on earth"},
+    };
+    for (const auto& [edit, told] : cases) {
+        Bytes bad = good;
+        edit(bad);
+        WriteContent(kFile, bad);
+        const std::size_t logged = LogLines().size();
+        EXPECT_EQ(Load().GetIndexCount(), 0) << told;
+        const auto lines = LogLines();
+        ASSERT_EQ(lines.size(), logged + 1) << told;
+        EXPECT_NE(lines.back().find(told), std::string::npos) << lines.back();
+    }
+}
+
 TEST_F(SidStarList, AFileChangedAfterLoadingGivesNoHalfProcedure)
 {
     Write(kFile, "procedures", kProcedures);

@@ -3,6 +3,7 @@
 // away at the outline, foreign charts under US ones, and the sample
 // sectional drawn in a frame.
 
+#include "BackgroundKinds.h"
 #include "BuildImageBase.h"
 #include "ChartGlobals.h"
 #include "DisplayMapPrefs.h"
@@ -28,7 +29,7 @@
 namespace {
 
 constexpr int kChartColour = 0x336699;
-constexpr int kSectionalKind = 8;
+constexpr int kSectionalKind = BackgroundKind::kSectional;
 
 // A north-up chart of one degree from 48 N 123 W (about 6.7 full-size
 // pixels a nautical mile), every level one colour.

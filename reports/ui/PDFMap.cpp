@@ -1,5 +1,6 @@
 #include "PDFMap.h"
 
+#include "BackgroundKinds.h"
 #include "ChartRouteOverlay.h"
 #include "CoordSystem.h"
 #include "DisplayMapPrefs.h"
@@ -26,9 +27,9 @@ constexpr int kNoChart = -1;
 // map shows in place of a scanned chart background, which the renderer
 // draws only where a chart is installed and black elsewhere, without the
 // vector map over it.
-constexpr int kVectorMapBackground = 1;
-constexpr int kFirstChartBackground = 8;
-constexpr int kSatelliteBackground = 13;
+constexpr int kVectorMapBackground = BackgroundKind::kTerrain;
+constexpr int kFirstChartBackground = BackgroundKind::kFirstChart;
+constexpr int kSatelliteBackground = BackgroundKind::kSatellite;
 
 struct SChartSeries {
     const char* subtitle;

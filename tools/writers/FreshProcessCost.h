@@ -2,7 +2,8 @@
 // What a piece of work costs in a fresh process, for the benchmarks that
 // open data as the program does at start-up: each iteration forks a child,
 // which starts with none of the parent's lists open, runs the work there and
-// reports its CPU time, its minor page faults and the memory it noted.
+// reports its CPU time (and how much of it the system spent, on page faults
+// and file reads mostly), its minor page faults and the memory it noted.
 // Header only: it needs Google Benchmark, which the writers do not link.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@ namespace fresh_process {
 
 struct SChildCost {
     double seconds = -1;    // CPU time; -1 when the child could not report
+    double systemSeconds = 0;  // the part of it spent in the system
     double pageFaults = 0;  // minor faults: first touches of fresh memory
     double heldKb = 0;      // what the work noted with NoteHeldMemory
 };
@@ -62,7 +64,11 @@ inline SChildCost CostInChild(const std::function<void()>& work)
         work();
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
         getrusage(RUSAGE_SELF, &after);
+        const auto systemSeconds = [](const rusage& usage) {
+            return double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) * 1e-6;
+        };
         const SChildCost spent{double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9,
+                               systemSeconds(after) - systemSeconds(before),
                                double(after.ru_minflt - before.ru_minflt), theHeldKb};
         const bool written = write(channel[1], &spent, sizeof spent) == sizeof spent;
         _exit(written ? 0 : 1);
@@ -80,7 +86,7 @@ inline SChildCost CostInChild(const std::function<void()>& work)
 // faults.
 inline void MeasureInChild(benchmark::State& state, const std::function<void()>& work)
 {
-    double faults = 0, heldKb = 0;
+    double faults = 0, heldKb = 0, systemMs = 0;
     for (auto _ : state) {
         const SChildCost cost = CostInChild(work);
         if (cost.seconds < 0) {
@@ -90,8 +96,10 @@ inline void MeasureInChild(benchmark::State& state, const std::function<void()>&
         state.SetIterationTime(cost.seconds);
         faults += cost.pageFaults;
         heldKb += cost.heldKb;
+        systemMs += cost.systemSeconds * 1e3;
     }
     state.counters["faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
+    state.counters["systemMs"] = benchmark::Counter(systemMs, benchmark::Counter::kAvgIterations);
     if (heldKb > 0)
         state.counters["heldKB"] = benchmark::Counter(heldKb, benchmark::Counter::kAvgIterations);
 }

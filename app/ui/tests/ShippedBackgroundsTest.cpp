@@ -6,6 +6,7 @@
 // is unavailable; each scanned chart kind shows its sample chart. Satellite
 // imagery is the one background the data set cannot hold, and says so.
 
+#include "BackgroundKinds.h"
 #include "BuildImageBase.h"
 #include "ChartCoordObject.h"
 #include "ChartPoint.h"
@@ -38,11 +39,11 @@
 
 namespace {
 
-constexpr int kNoBackground = 0;
-constexpr int kFirstChartKind = 8;
-constexpr int kLastChartKind = 12;
-constexpr int kSatelliteKind = 13;
-constexpr int kLastKind = 13;
+constexpr int kNoBackground = BackgroundKind::kNone;
+constexpr int kFirstChartKind = BackgroundKind::kFirstChart;
+constexpr int kLastChartKind = BackgroundKind::kLastChart;
+constexpr int kSatelliteKind = BackgroundKind::kSatellite;
+constexpr int kLastKind = BackgroundKind::kSatellite;
 
 // The sample region, less a margin of a coarse level's pixel or two, where a
 // picture's edge pixel may already lie beyond it.
