@@ -387,7 +387,6 @@ bool CFileCombiner::UnpackEntry(CFile& file, const SEntry& entry, const std::str
 bool CFileCombiner::ExtractPackage(CFile& file, const std::string& destinationFolder)
 {
     m_strError.clear();
-    m_bCancelled = false;
     // Read the whole structure first, so a bad package writes nothing.
     std::vector<SEntry> entries;
     if (!ReadEntries(file, entries))
@@ -404,10 +403,10 @@ bool CFileCombiner::ExtractPackage(CFile& file, const std::string& destinationFo
     for (const SEntry& entry : entries)
         totalBytes += entry.unpackedBytes;
     const auto goOn = [&] {
-        m_bCancelled = m_progress && !m_progress(doneBytes, totalBytes);
-        if (m_bCancelled)
-            Fail("stopped before it was done");
-        return !m_bCancelled;
+        if (!m_progress || m_progress(doneBytes, totalBytes))
+            return true;
+        Fail("stopped before it was done");
+        return false;
     };
     if (!goOn())
         return false;

@@ -34,10 +34,9 @@ public:
     // Told the bytes done and the bytes in all before the first file and
     // after each file packed or unpacked; false stops the work there: packing
     // throws CWorkCancelled, unpacking writes no further file and answers
-    // false (WasCancelled then says so). Called on the working thread.
+    // false. Called on the working thread.
     using Progress = std::function<bool(std::uint64_t doneBytes, std::uint64_t totalBytes)>;
     void SetProgress(Progress progress) { m_progress = std::move(progress); }
-    bool WasCancelled() const { return m_bCancelled; }
 
     // Writes the package of every file below sourceFolder (ending with a
     // separator). Throws CFileException when the package cannot be written, a
@@ -76,5 +75,4 @@ private:
     std::vector<std::string> m_renameTargets;   // as given
     std::string m_strError;
     Progress m_progress;
-    bool m_bCancelled = false;
 };

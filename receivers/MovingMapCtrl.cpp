@@ -73,8 +73,12 @@ CMovingMapCtrl::~CMovingMapCtrl()
 {
     if (m_active)
         CloseDevice();
-    m_profile.WriteProfileString(kSection, kLatitudeEntry, FormatReal(m_lastKnownPosition.GetLatitude()));
-    m_profile.WriteProfileString(kSection, kLongitudeEntry, FormatReal(m_lastKnownPosition.GetLongitude()));
+    // A run that never knew the aircraft's place leaves none: the default
+    // written here would be read as a place known at the next start.
+    if (m_positionKnown) {
+        m_profile.WriteProfileString(kSection, kLatitudeEntry, FormatReal(m_lastKnownPosition.GetLatitude()));
+        m_profile.WriteProfileString(kSection, kLongitudeEntry, FormatReal(m_lastKnownPosition.GetLongitude()));
+    }
     m_profile.WriteProfileString(kSection, kMagVarEntry, FormatReal(m_lastKnownMagVarDeg));
     m_profile.WriteProfileInt(kSection, kShowSatViewEntry, m_showSatView ? 1 : 0);
     m_profile.WriteProfileInt(kSection, kShowRawDataEntry, m_showRawData ? 1 : 0);

@@ -100,6 +100,72 @@ const CChartPoint& PointOf(const CCoreList& list, int index)
     return *static_cast<const CChartPoint*>(list.GetAt(index));
 }
 
+// The window's part of a frame's picture, in the picture's pixels: turned,
+// the square the turned window stays within.
+struct SWindowPart {
+    double middleX;
+    double middleY;
+    double halfWidth;
+    double halfHeight;
+
+    SWindowPart(SIZE pictureSize, double angleDeg)
+        : middleX(pictureSize.cx / 2.0), middleY(pictureSize.cy / 2.0)
+    {
+        const double halfDiagonal = std::hypot(pictureSize.cx, pictureSize.cy) / 2;
+        halfWidth = angleDeg == 0 ? pictureSize.cx / 2.0 : halfDiagonal;
+        halfHeight = angleDeg == 0 ? pictureSize.cy / 2.0 : halfDiagonal;
+    }
+    // Whether the box of the four corners meets the part grown by margin
+    // pixels on every side.
+    bool Meets(const POINT* corners, double margin) const
+    {
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        return right >= middleX - halfWidth - margin && left <= middleX + halfWidth + margin
+               && bottom >= middleY - halfHeight - margin && top <= middleY + halfHeight + margin;
+    }
+};
+
+// The TAWS tiles of the level by their cell, each with itself when it holds
+// ground the data set does not know (it paints that itself), else null.
+std::map<std::pair<int, int>, const CTextureTawsTile*> TawsCellsCovered(CTextureTileList& tiles, int level)
+{
+    std::map<std::pair<int, int>, const CTextureTawsTile*> covered;
+    for (int i = 0; i < tiles.GetSize(); ++i)
+        if (CTextureTile* tile = tiles.TileAt(i); tile->GetLevel() == level) {
+            const auto* taws = dynamic_cast<const CTextureTawsTile*>(tile);
+            covered[{tile->GetColumn(), tile->GetRow()}] = taws && taws->HasUnknownGround() ? taws : nullptr;
+        }
+    return covered;
+}
+
+// Whether a block of the tile's unknown ground lies in the window; the
+// tile's corners (north-west, north-east, south-west, south-east) are
+// projected into the picture by project.
+template <class Projection>
+bool UnknownBlockInWindow(const CTextureTawsTile& tile, const CChartPoint* corners, const SWindowPart& window,
+                          Projection project)
+{
+    constexpr int kBlocks = CTextureTawsTile::kBlocks;
+    const auto at = [&](int blockColumn, int blockRow) {
+        const double across = double(blockColumn) / kBlocks;
+        const double down = double(blockRow) / kBlocks;
+        return project(CChartPoint(corners[0].GetLatitude() + down * (corners[2].GetLatitude() - corners[0].GetLatitude()),
+                                   corners[0].GetLongitude()
+                                       + across * (corners[1].GetLongitude() - corners[0].GetLongitude())));
+    };
+    for (int blockRow = 0; blockRow < kBlocks; ++blockRow)
+        for (int blockColumn = 0; blockColumn < kBlocks; ++blockColumn) {
+            if (!tile.HasUnknownGround(blockColumn, blockRow))
+                continue;
+            const POINT block[4] = {at(blockColumn, blockRow), at(blockColumn + 1, blockRow),
+                                    at(blockColumn, blockRow + 1), at(blockColumn + 1, blockRow + 1)};
+            if (window.Meets(block, 0))
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 bool IsOwnShipShown()
@@ -187,76 +253,38 @@ void CFinalDraw::DrawUnknownTerrain(const SFrame& frame)
     if (builder.GetBackgroundKind() != COGLBackgroundLayer::kTawsKind)
         return;
     const int level = COGLBackgroundLayer::TawsLevel(builder.GetZoomLevel());
-    // The cells with a tile, and whether the tile holds ground the data set
-    // does not know (drawn in the same colour by the tile itself).
-    std::map<std::pair<int, int>, const CTextureTawsTile*> covered;
-    CTextureTileList& tiles = GetTawsTiles();
-    for (int i = 0; i < tiles.GetSize(); ++i)
-        if (CTextureTile* tile = tiles.TileAt(i); tile->GetLevel() == level) {
-            const auto* taws = dynamic_cast<const CTextureTawsTile*>(tile);
-            covered[{tile->GetColumn(), tile->GetRow()}] = taws && taws->HasUnknownGround() ? taws : nullptr;
-        }
-    // The window's part of the picture (turned, the square the turned window
-    // stays within): only cells in it are told of. Cells a window's size
-    // around it are drawn too, for the copy a drag moves.
-    const double halfDiagonal = std::hypot(frame.pictureSize.cx, frame.pictureSize.cy) / 2;
-    const double halfWidth = frame.angleDeg == 0 ? frame.pictureSize.cx / 2.0 : halfDiagonal;
-    const double halfHeight = frame.angleDeg == 0 ? frame.pictureSize.cy / 2.0 : halfDiagonal;
-    const double middleX = frame.pictureSize.cx / 2.0;
-    const double middleY = frame.pictureSize.cy / 2.0;
+    const std::map<std::pair<int, int>, const CTextureTawsTile*> covered = TawsCellsCovered(GetTawsTiles(), level);
+    // Only cells in the window's part of the picture are told of; cells a
+    // window's size around it are drawn too, for the copy a drag moves.
+    const SWindowPart window(frame.pictureSize, frame.angleDeg);
     const double around = std::max(frame.pictureSize.cx, frame.pictureSize.cy);
     // The cells are those of that ground, not of the build's area: a view
     // moved on since its build began (the map gone to the aircraft as the
     // page opens, the aircraft followed, a pan) is drawn from the build
     // until the next is shown, and the ground beyond the build is not known.
     // The picture's mapping runs on past its own area.
-    const double reachX = halfWidth + around;
-    const double reachY = halfHeight + around;
+    const double reachX = window.halfWidth + around;
+    const double reachY = window.halfHeight + around;
     const auto pixel = [](double at) { return static_cast<std::int32_t>(std::lround(at)); };
-    const RECT reach{pixel(frame.origin.x + middleX - reachX), pixel(frame.origin.y + middleY - reachY),
-                     pixel(frame.origin.x + middleX + reachX), pixel(frame.origin.y + middleY + reachY)};
+    const RECT reach{pixel(frame.origin.x + window.middleX - reachX), pixel(frame.origin.y + window.middleY - reachY),
+                     pixel(frame.origin.x + window.middleX + reachX), pixel(frame.origin.y + window.middleY + reachY)};
     CChartRect ground;
     builder.GetImageCoords()->PixelRectToChartRect(reach, ground);
+    const auto project = [&](const CChartPoint& point) { return Project(frame, point); };
     COGLBackgroundLayer::ForEachTawsCell(ground, level,
                                          [&](int column, int row, const CChartPoint* corners) {
-        const auto tile = covered.find({column, row});
-        if (tile != covered.end() && !tile->second)
-            return;
-        const auto withinOf = [&](const POINT* ends, double margin) {
-            const auto [left, right] = std::minmax({ends[0].x, ends[1].x, ends[2].x, ends[3].x});
-            const auto [top, bottom] = std::minmax({ends[0].y, ends[1].y, ends[2].y, ends[3].y});
-            return right >= middleX - halfWidth - margin && left <= middleX + halfWidth + margin
-                   && bottom >= middleY - halfHeight - margin && top <= middleY + halfHeight + margin;
-        };
-        if (tile != covered.end()) {
+        if (const auto tile = covered.find({column, row}); tile != covered.end()) {
             // The tile paints its unknown ground itself; the map says so
             // when a block of it is in the window.
-            constexpr int kBlocks = CTextureTawsTile::kBlocks;
-            const auto at = [&](int blockColumn, int blockRow) {
-                const double across = double(blockColumn) / kBlocks;
-                const double down = double(blockRow) / kBlocks;
-                return Project(frame, CChartPoint(corners[0].GetLatitude()
-                                                      + down * (corners[2].GetLatitude() - corners[0].GetLatitude()),
-                                                  corners[0].GetLongitude()
-                                                      + across * (corners[1].GetLongitude() - corners[0].GetLongitude())));
-            };
-            for (int blockRow = 0; blockRow < kBlocks && !m_tawsNoData; ++blockRow)
-                for (int blockColumn = 0; blockColumn < kBlocks && !m_tawsNoData; ++blockColumn) {
-                    if (!tile->second->HasUnknownGround(blockColumn, blockRow))
-                        continue;
-                    const POINT block[4] = {at(blockColumn, blockRow), at(blockColumn + 1, blockRow),
-                                            at(blockColumn, blockRow + 1), at(blockColumn + 1, blockRow + 1)};
-                    m_tawsNoData = withinOf(block, 0);
-                }
+            if (tile->second && !m_tawsNoData)
+                m_tawsNoData = UnknownBlockInWindow(*tile->second, corners, window, project);
             return;
         }
-        const POINT ends[4] = {Project(frame, corners[0]), Project(frame, corners[1]), Project(frame, corners[2]),
-                               Project(frame, corners[3])};
-        const auto within = [&](double margin) { return withinOf(ends, margin); };
-        if (!within(around))
+        const POINT ends[4] = {project(corners[0]), project(corners[1]), project(corners[2]), project(corners[3])};
+        if (!window.Meets(ends, around))
             return;
         const bool noData = m_terrainUnavailable || m_tawsCellsWithoutData.count({level, column, row}) > 0;
-        if (within(0))
+        if (window.Meets(ends, 0))
             (noData ? m_tawsNoData : m_tawsLoading) = true;
         if (!m_pUnknownTerrain) {
             CGDImage colour(2, 2);

@@ -193,6 +193,27 @@ TEST_F(MovingMapCtrlTest, FixIsReadThroughTheOwnerAndRememberedAcrossRuns)
     next->SetMagVar(0);
 }
 
+// The aircraft's place counts as known once a fix gave it, in this run or
+// one before; runs that never had a fix hand none on, so that the next start
+// does not take the default (in Montana) for the aircraft's place.
+TEST_F(MovingMapCtrlTest, APlaceIsKnownAtTheNextStartOnlyAfterARunWithAFix)
+{
+    for (int run = 1; run <= 2; ++run) {
+        auto ctrl = MakeCtrl();
+        EXPECT_FALSE(ctrl->IsPositionKnown()) << "run " << run << " without a fix";
+        EXPECT_EQ(ctrl->GetPosition(), CChartPoint(45, -110)) << run;
+    }
+    EXPECT_EQ(m_profile->GetProfileString("MovingMap", "LastKnownLat"), "");
+
+    m_profile->WriteProfileString("MovingMap", "LastKnownLat", "47.5");
+    m_profile->WriteProfileString("MovingMap", "LastKnownLng", "-122.25");
+    for (int run = 1; run <= 2; ++run) {
+        auto ctrl = MakeCtrl();
+        EXPECT_TRUE(ctrl->IsPositionKnown()) << "run " << run << " after a fix";
+        EXPECT_EQ(ctrl->GetPosition(), CChartPoint(47.5, -122.25)) << run;
+    }
+}
+
 // Where the airport list knows the variation of the aircraft's place, the
 // magnetic course follows it, whatever variation a past flight left behind.
 TEST_F(MovingMapCtrlTest, MagneticCourseUsesTheVariationOfTheAircraftsPlace)
