@@ -55,6 +55,15 @@ protected:
         ShellFixture::TearDown();
     }
 
+    // An agreement of 300 lines, longer than its box.
+    void WriteAgreement() const
+    {
+        std::filesystem::create_directories(folder / "Services/Quazel");
+        std::ofstream text(folder / "Services/Quazel/EndUserLicense.txt");
+        for (int line = 1; line <= 300; ++line)
+            text << "Clause " << line << "\n";
+    }
+
     std::unique_ptr<CAppDataPaths> m_folders;
     std::unique_ptr<CAllPrefs> m_prefs;
 };
@@ -282,12 +291,7 @@ TEST_F(HelpWindowsTest, TheAgreementIsAgreedToOnlyAfterReadingItToTheEnd)
     ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     CWinApp app;
     app.SetRegistryKey("Aurifal");
-    std::filesystem::create_directories(folder / "Services/Quazel");
-    {
-        std::ofstream text(folder / "Services/Quazel/EndUserLicense.txt");
-        for (int line = 1; line <= 300; ++line)
-            text << "Clause " << line << "\n";
-    }
+    WriteAgreement();
     CHelpCommands commands(nullptr);
     std::string shown;
     bool offeredUnread = true;
@@ -317,12 +321,7 @@ TEST_F(HelpWindowsTest, TheAgreementIsReadToItsEndFromTheKeyboard)
     ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     CWinApp app;
     app.SetRegistryKey("Aurifal");
-    std::filesystem::create_directories(folder / "Services/Quazel");
-    {
-        std::ofstream text(folder / "Services/Quazel/EndUserLicense.txt");
-        for (int line = 1; line <= 300; ++line)
-            text << "Clause " << line << "\n";
-    }
+    WriteAgreement();
     CHelpCommands commands(nullptr);
     bool focusInText = false, agreedAtEnd = false;
     int atEnd = -1, atStart = -1, maximum = 0;
