@@ -1,7 +1,9 @@
 #include "TripPlanner.h"
 
 #include "AirportList.h"
+#include "CruisingAltitude.h"
 #include "EntireRouteList.h"
+#include "GreatCircle.h"
 #include "NavListGlobals.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
@@ -31,6 +33,15 @@ bool CTripPlanner::PlanLeg(CEntireRouteList& trip, const CWaypoint* departure, c
     leg->Add(CopyWaypoint(departure).release());
     leg->Add(CopyWaypoint(destination).release());
     leg->BuildRoute(routeType, kLegAltitude);
+    // The router chose the flight rules; the usual altitude goes up to the
+    // first one those rules allow in the direction of the destination. Never
+    // down: the airways were chosen for the altitude they were built at.
+    double distanceNm = 0;
+    const double magneticCourse =
+        GreatCircleCourse(departure->GetPosition(), destination->GetPosition(), distanceNm) - departure->GetMagVar();
+    const int highestGroundFt = std::max(departure->GetElevation(), destination->GetElevation());
+    leg->SetAltitude(RuleCruisingAltitudeFt(leg->GetFlightType(), magneticCourse, leg->GetAltitude(), highestGroundFt),
+                     true);
     trip.SetInsertIndex(-1);
     return true;
 }

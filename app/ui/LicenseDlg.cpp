@@ -34,6 +34,9 @@ CLicenseDlg::CLicenseDlg(const std::string& servicesFolder, QWidget* parent)
     SetControlId(m_pText, kTextId);
     SetControlId(m_pDoNotShow, kDoNotShowId);
     m_pText->setReadOnly(true);
+    // A cursor of its own, so that Ctrl+End and Ctrl+Home reach the text's
+    // ends as Page Down and Page Up walk it.
+    m_pText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_pText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_pDoNotShow->setFont(ArialPixels(16, true));
     auto* quit = new QPushButton(QStringLiteral("Quit"), this);
@@ -69,6 +72,8 @@ void CLicenseDlg::OnInitDialog()
     }
     GetDlgItem(IDOK)->setEnabled(false);
     m_pDoNotShow->setEnabled(false);
+    // The keys read the text from the start, not the Quit button.
+    m_pText->setFocus();
     m_pTimers->SetTimer(kScrollTimerId, kScrollCheckMs);
 }
 

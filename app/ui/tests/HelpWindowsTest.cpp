@@ -55,6 +55,15 @@ protected:
         ShellFixture::TearDown();
     }
 
+    // An agreement of 300 lines, longer than its box.
+    void WriteAgreement() const
+    {
+        std::filesystem::create_directories(folder / "Services/Quazel");
+        std::ofstream text(folder / "Services/Quazel/EndUserLicense.txt");
+        for (int line = 1; line <= 300; ++line)
+            text << "Clause " << line << "\n";
+    }
+
     std::unique_ptr<CAppDataPaths> m_folders;
     std::unique_ptr<CAllPrefs> m_prefs;
 };
@@ -282,12 +291,7 @@ TEST_F(HelpWindowsTest, TheAgreementIsAgreedToOnlyAfterReadingItToTheEnd)
     ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     CWinApp app;
     app.SetRegistryKey("Aurifal");
-    std::filesystem::create_directories(folder / "Services/Quazel");
-    {
-        std::ofstream text(folder / "Services/Quazel/EndUserLicense.txt");
-        for (int line = 1; line <= 300; ++line)
-            text << "Clause " << line << "\n";
-    }
+    WriteAgreement();
     CHelpCommands commands(nullptr);
     std::string shown;
     bool offeredUnread = true;
@@ -308,6 +312,42 @@ TEST_F(HelpWindowsTest, TheAgreementIsAgreedToOnlyAfterReadingItToTheEnd)
     EXPECT_EQ(shown, "Clause 1");
     EXPECT_FALSE(offeredUnread) << "nor by Enter";
     EXPECT_EQ(app.GetProfileInt("License", "ShowIt", 1), 0);
+}
+
+// The agreement opens with the keyboard in its text, which the pilot reads
+// to its end with Ctrl+End as well as with Page Down, and back with Ctrl+Home.
+TEST_F(HelpWindowsTest, TheAgreementIsReadToItsEndFromTheKeyboard)
+{
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    CWinApp app;
+    app.SetRegistryKey("Aurifal");
+    WriteAgreement();
+    CHelpCommands commands(nullptr);
+    bool focusInText = false, agreedAtEnd = false;
+    int atEnd = -1, atStart = -1, maximum = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = static_cast<CLicenseDlg*>(modal);
+        auto* agree = static_cast<QPushButton*>(dialog->GetDlgItem(IDOK));
+        auto* text = static_cast<QPlainTextEdit*>(dialog->GetDlgItem(CLicenseDlg::kTextId));
+        QWidget* keys = dialog->focusWidget();
+        focusInText = keys == text;
+        if (!keys)
+            keys = dialog;
+        QScrollBar* bar = text->verticalScrollBar();
+        maximum = bar->maximum();
+        QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
+        atEnd = bar->value();
+        agreedAtEnd = QTest::qWaitFor([&] { return agree->isEnabled(); }, 2000);
+        QTest::keyClick(keys, Qt::Key_Home, Qt::ControlModifier);
+        atStart = bar->value();
+        static_cast<QPushButton*>(dialog->GetDlgItem(IDCANCEL))->click();
+    });
+    commands.OnCommand(CHelpCommands::kViewAgreementCommand);
+    EXPECT_TRUE(focusInText);
+    EXPECT_GT(maximum, 0);
+    EXPECT_EQ(atEnd, maximum);
+    EXPECT_TRUE(agreedAtEnd);
+    EXPECT_EQ(atStart, 0);
 }
 
 } // namespace
