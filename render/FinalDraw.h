@@ -216,7 +216,7 @@ private:
     // runways, labels.
     void DrawSymbols(const SFrame& frame);
     // The passes under the symbols, copied back while the frame shows what
-    // the one before showed.
+    // the one before showed, else drawn over the target cleared first.
     void DrawBaseLayer(const SFrame& frame);
     // The background tiles, the grid, the airways, the airspace and chart
     // outlines.
