@@ -362,12 +362,26 @@ bool CGDImage::ReadBottomUpBgra(const std::function<bool(std::uint8_t*)>& read)
     m_pGLBuffer.reset();
     if (!read(reinterpret_cast<std::uint8_t*>(Row(0))))
         return false;
-    // The rows change places pairwise, alpha cleared on the way.
+    // The rows change places pairwise, alpha cleared on the way, four
+    // pixels at a time: this pass over a window's pixels comes with every
+    // frame a map window reads back.
+    using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+    constexpr FourPixels kColourBits = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
     const int width = GetWidth();
     for (int top = 0, bottom = GetHeight() - 1; top <= bottom; ++top, --bottom) {
         int* upper = Row(top);
         int* lower = Row(bottom);
-        for (int x = 0; x < width; ++x) {
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            FourPixels above, below;
+            std::memcpy(&above, upper + x, sizeof above);
+            std::memcpy(&below, lower + x, sizeof below);
+            above &= kColourBits;
+            below &= kColourBits;
+            std::memcpy(upper + x, &below, sizeof below);
+            std::memcpy(lower + x, &above, sizeof above);
+        }
+        for (; x < width; ++x) {
             const int above = upper[x] & 0xFFFFFF;
             upper[x] = lower[x] & 0xFFFFFF;
             lower[x] = above;

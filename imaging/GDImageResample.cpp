@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -22,21 +23,6 @@ SImageRect ClipTo(const SImageRect& rect, int width, int height)
     return {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, width), std::min(rect.bottom, height)};
 }
 
-// Weighted sums of the four bytes of the source pixels one new pixel covers.
-// Weights are whole numbers (lengths in steps of one new pixel), so the mean
-// of a flat area is its colour exactly.
-struct SByteSums {
-    std::int64_t weight = 0;
-    std::int64_t bytes[4] = {};  // blue, green, red, top
-
-    void Add(int pixel, std::int64_t w)
-    {
-        weight += w;
-        for (int i = 0; i < 4; ++i)
-            bytes[i] += w * ((static_cast<unsigned>(pixel) >> (8 * i)) & 0xFF);
-    }
-};
-
 // How much of source line k (covering [k n, (k + 1) n)) lies in new line i
 // (covering [i N, (i + 1) N)), with N the old and n the new line count: both
 // measured in steps of 1 / n of a source line.
@@ -45,6 +31,46 @@ std::int64_t Overlap(int k, int i, int oldCount, int newCount)
     const std::int64_t from = std::int64_t(i) * oldCount;
     const std::int64_t to = from + oldCount;
     return std::min(to, std::int64_t(k + 1) * newCount) - std::max(from, std::int64_t(k) * newCount);
+}
+
+// The source lines (oldCount of them) that new line i of newCount covers:
+// the first, how many, each one's weight (Overlap) and their sum. Weights are
+// whole numbers (lengths in steps of one new line), so the mean of a flat
+// area is its colour exactly.
+struct SLineSpan {
+    int first = 0;
+    int count = 0;
+    std::int64_t total = 0;
+    std::vector<std::int64_t> weights;
+};
+
+std::vector<SLineSpan> LineSpans(int oldCount, int newCount)
+{
+    std::vector<SLineSpan> spans(static_cast<std::size_t>(newCount));
+    for (int i = 0; i < newCount; ++i) {
+        SLineSpan& span = spans[i];
+        span.first = int(std::int64_t(i) * oldCount / newCount);
+        const std::int64_t end = std::int64_t(i + 1) * oldCount;  // in steps of 1 / newCount
+        for (int k = span.first; std::int64_t(k) * newCount < end && k < oldCount; ++k) {
+            span.weights.push_back(Overlap(k, i, oldCount, newCount));
+            span.total += span.weights.back();
+        }
+        span.count = static_cast<int>(span.weights.size());
+    }
+    return spans;
+}
+
+// value / divisor rounded down, both positive and below 2^52, through a
+// floating-point quotient put right: a whole-number division costs several
+// times as much, and a resize makes four a pixel.
+std::int64_t DivideDown(std::int64_t value, std::int64_t divisor)
+{
+    auto quotient = static_cast<std::int64_t>(static_cast<double>(value) / static_cast<double>(divisor));
+    while (quotient > 0 && quotient * divisor > value)
+        --quotient;
+    while ((quotient + 1) * divisor <= value)
+        ++quotient;
+    return quotient;
 }
 
 } // namespace
@@ -214,22 +240,37 @@ void CGDImage::ResizeSmooth(SImageSize size)
     // New pixel (j, i) averages the source area x from j W / cx to
     // (j + 1) W / cx and y from i H / cy to (i + 1) H / cy, each source pixel
     // weighted by the part of it inside; each byte is the mean truncated.
+    // The columns each new column covers, with their weights, are the same
+    // on every row: worked out once.
+    const std::vector<SLineSpan> columns = LineSpans(W, size.cx);
+    const std::vector<SLineSpan> rows = LineSpans(H, size.cy);
+    std::vector<std::int64_t> sums(std::size_t(size.cx) * 4);
     for (int i = 0; i < size.cy; ++i) {
-        const int firstRow = int(std::int64_t(i) * H / size.cy);
-        const std::int64_t endY = std::int64_t(i + 1) * H;  // in steps of 1 / cy
-        int* to = m_pPending->Row(i);
-        for (int j = 0; j < size.cx; ++j) {
-            const int firstCol = int(std::int64_t(j) * W / size.cx);
-            const std::int64_t endX = std::int64_t(j + 1) * W;  // in steps of 1 / cx
-            SByteSums sums;
-            for (int row = firstRow; std::int64_t(row) * size.cy < endY && row < H; ++row) {
-                const std::int64_t rowWeight = Overlap(row, i, H, size.cy);
-                for (int col = firstCol; std::int64_t(col) * size.cx < endX && col < W; ++col)
-                    sums.Add(Row(row)[col], rowWeight * Overlap(col, j, W, size.cx));
+        const SLineSpan& down = rows[i];
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int k = 0; k < down.count; ++k) {
+            const int* from = Row(down.first + k);
+            const std::int64_t rowWeight = down.weights[k];
+            std::int64_t* sum = sums.data();
+            for (const SLineSpan& across : columns) {
+                for (int c = 0; c < across.count; ++c) {
+                    const auto pixel = static_cast<unsigned>(from[across.first + c]);
+                    const std::int64_t w = rowWeight * across.weights[c];
+                    sum[0] += w * (pixel & 0xFF);
+                    sum[1] += w * ((pixel >> 8) & 0xFF);
+                    sum[2] += w * ((pixel >> 16) & 0xFF);
+                    sum[3] += w * (pixel >> 24);
+                }
+                sum += 4;
             }
+        }
+        int* to = m_pPending->Row(i);
+        const std::int64_t* sum = sums.data();
+        for (int j = 0; j < size.cx; ++j, sum += 4) {
+            const std::int64_t weight = down.total * columns[j].total;
             unsigned pixel = 0;
             for (int b = 0; b < 4; ++b) {
-                const std::int64_t value = sums.weight > 0 ? sums.bytes[b] / sums.weight : sums.bytes[b];
+                const std::int64_t value = weight > 0 ? DivideDown(sum[b], weight) : sum[b];
                 pixel |= unsigned(std::min<std::int64_t>(255, value)) << (8 * b);
             }
             to[j] = static_cast<int>(pixel);

@@ -172,7 +172,10 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     settings.SetViewCoordSystem(view);
 
     CSingleLock* lock = Lock();
-    if (!BeginFrame()) {
+    // The map layers clear the target unless they copy a whole picture over
+    // it (DrawMapLayers): a frame of a still map clears a window's pixels
+    // for nothing, as long again as the copy on the software renderer.
+    if (!BeginFrame(false)) {
         settings.SetMapSnapshot(nullptr);
         Unlock(lock);
         return;

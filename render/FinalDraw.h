@@ -89,7 +89,10 @@ public:
     // renderer). A frame of any other view, or after the lists or the user
     // waypoints changed, draws its own. Nothing is kept for layers cheaper
     // to draw than to copy, nor under terrain colours, which follow the
-    // aircraft's altitude at each frame. settings is only carried in the
+    // aircraft's altitude at each frame; the build's picture labels are
+    // made into textures here either way, which a first frame drawing them
+    // would otherwise resample and upload (a few milliseconds for the
+    // Seattle area's forty navaid boxes). settings is only carried in the
     // frame: the map layer passes read none of it.
     void PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
                           const CChartPoint& centre, double angleDeg, std::vector<CChartPoint> userWaypoints);
@@ -213,7 +216,7 @@ private:
     // runways, labels.
     void DrawSymbols(const SFrame& frame);
     // The passes under the symbols, copied back while the frame shows what
-    // the one before showed.
+    // the one before showed, else drawn over the target cleared first.
     void DrawBaseLayer(const SFrame& frame);
     // The background tiles, the grid, the airways, the airspace and chart
     // outlines.

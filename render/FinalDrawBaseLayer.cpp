@@ -26,6 +26,7 @@ void CFinalDraw::DrawBaseLayer(const SFrame& frame)
         if (m_baseLayer.Restore(key, width, height))
             return;
     }
+    ClearTarget();
     DrawBaseLayerPasses(frame);
     if (worthKeeping)
         m_baseLayer.Offer(key, width, height);

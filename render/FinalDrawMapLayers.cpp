@@ -36,6 +36,14 @@ namespace {
 // labels of the nation set at 1280 x 1024; an outline segment costs 150).
 constexpr long kCopiedPixelsPerSymbol = 400;
 
+bool HasPictureLabel(const CDrawTextList* labels)
+{
+    for (int i = 0; labels && i < labels->GetSize(); ++i)
+        if (labels->ItemAt(i)->GetPicture())
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool CFinalDraw::MapLayersWorthKeeping(const SFrame& frame, int width, int height) const
@@ -68,7 +76,7 @@ void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& se
     while (m_framing)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const CSingleLock lock = ScopedLock();
-    if (!m_pContext || GetTawsTiles().GetSize() > 0 || !g_pMasterGLContext)
+    if (!m_pContext || !g_pMasterGLContext)
         return;
     SFrame frame{builder, settings};
     frame.centrePixel = builder.PointToPixel(centre);
@@ -76,11 +84,25 @@ void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& se
     frame.origin = FrameOrigin(frame);
     frame.angleDeg = angleDeg;
     frame.userWaypoints = std::move(userWaypoints);
-    if (!MapLayersWorthKeeping(frame, GetWidth(), GetHeight()))
+    const bool drawLayers = GetTawsTiles().GetSize() == 0 && MapLayersWorthKeeping(frame, GetWidth(), GetHeight());
+    const CDrawTextList* labels = builder.GetLabelList();
+    if (!drawLayers && !HasPictureLabel(labels))
         return;
     if (!m_pLayerContext)
         m_pLayerContext = g_pMasterGLContext->CreateShared(CGLContext::ETargetDepth::kShallow);
-    if (!m_pLayerContext || !BeginFrameOn(*m_pLayerContext))
+    if (!m_pLayerContext)
+        return;
+    if (!drawLayers) {
+        // The frame draws the map layers itself, but not the picture labels'
+        // textures: their pictures are resampled and uploaded here.
+        if (!m_pLayerContext->MakeCurrent())
+            return;
+        m_pictureLabels.Prepare(builder.GetBuildSerial(), *labels);
+        glFinish();
+        m_pLayerContext->DoneCurrent();
+        return;
+    }
+    if (!BeginFrameOn(*m_pLayerContext))
         return;
     TurnMap(angleDeg);
     // As the frame does before it draws: its key then finds the same tiles.

@@ -6,6 +6,8 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <atomic>
 #include <vector>
 
@@ -114,15 +116,13 @@ void CGLTexture::LoadImage(const COGLImage& picture)
     const int height = picture.GetHeight();
     StartTexture(width, height, GL_MODULATE);
     // Each pixel word already holds red, green, blue and alpha from its low
-    // byte up, rows bottom-up.
+    // byte up, rows bottom-up: on a little-endian machine a row's words are
+    // its texels as they lie.
+    static_assert(std::endian::native == std::endian::little);
     std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4);
-    std::uint8_t* byte = rgba.data();
+    const std::size_t rowBytes = std::size_t(width) * 4;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const auto word = static_cast<std::uint32_t>(picture.GetPixel(x, y));
-            for (int shift = 0; shift < 32; shift += 8)
-                *byte++ = static_cast<std::uint8_t>(word >> shift);
-        }
+        std::memcpy(rgba.data() + rowBytes * y, picture.PixelRow(y), rowBytes);
     Upload(width, height, rgba.data());
 }
 

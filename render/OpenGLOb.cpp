@@ -128,12 +128,18 @@ CIconsGLList& COpenGLOb::GetIconList()
     return *m_pIcons;
 }
 
-bool COpenGLOb::BeginFrame()
+bool COpenGLOb::BeginFrame(bool clear)
 {
-    return m_pContext && BeginFrameOn(*m_pContext);
+    return m_pContext && BeginFrameOn(*m_pContext, clear);
 }
 
-bool COpenGLOb::BeginFrameOn(CGLContext& context)
+void COpenGLOb::ClearTarget()
+{
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool COpenGLOb::BeginFrameOn(CGLContext& context, bool clear)
 {
     if (m_width < 1 || m_height < 1)
         return false;
@@ -141,8 +147,8 @@ bool COpenGLOb::BeginFrameOn(CGLContext& context)
     if (!(sized ? context.MakeCurrent() : context.SetRenderTarget(m_width, m_height)))
         return false;
 
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (clear)
+        ClearTarget();
     if (m_height < m_width) {
         m_viewportX = 0;
         m_viewportY = m_height / 2 - m_width / 2;

@@ -70,14 +70,18 @@ public:
     bool HasContext() const { return m_pContext != nullptr; }
 
     // Makes the context current with a target of the drawing size, clears it
-    // to opaque black, sets the square viewport of side max(width, height)
-    // centred on the window (its origin kept as the viewport origin) and
-    // pushes the model-view matrix. False when there is no context or no
-    // size, or the context cannot be made current: then nothing is drawn.
-    bool BeginFrame();
+    // to opaque black (unless the caller leaves that to ClearTarget, for a
+    // frame that may copy a whole picture over the target instead), sets the
+    // square viewport of side max(width, height) centred on the window (its
+    // origin kept as the viewport origin) and pushes the model-view matrix.
+    // False when there is no context or no size, or the context cannot be
+    // made current: then nothing is drawn.
+    bool BeginFrame(bool clear = true);
     // The same with another context of the program (one drawing ahead of
     // the frames on another thread), given a target of the drawing size.
-    bool BeginFrameOn(CGLContext& context);
+    bool BeginFrameOn(CGLContext& context, bool clear = true);
+    // Clears the current target to opaque black.
+    static void ClearTarget();
     // Pops the matrix; with readBack the frame as a picture (0x00RRGGBB,
     // rows top-down), else null; finishes the frame and releases the
     // context. The frame is read into reuse when that has the frame's size

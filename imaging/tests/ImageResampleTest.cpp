@@ -146,6 +146,54 @@ TEST(ImageResample, SmoothResizeKeepsAFlatColour)
     }
 }
 
+// Every byte of a smooth resize, the top one too, is the mean of the source
+// area's bytes weighted by how much of each source pixel lies inside,
+// truncated: worked out here the plain way, pixel by pixel, over pictures of
+// varied bytes, up and down, as the GL textures and icons are made.
+TEST(ImageResample, SmoothResizeIsTheAreaWeightedMeanOfEveryByte)
+{
+    const auto reference = [](const CGDImage& from, SImageSize to) {
+        const std::int64_t W = from.GetWidth(), H = from.GetHeight();
+        std::vector<int> pixels;
+        for (std::int64_t i = 0; i < to.cy; ++i)
+            for (std::int64_t j = 0; j < to.cx; ++j) {
+                std::int64_t sums[4] = {}, weight = 0;
+                for (std::int64_t y = 0; y < H; ++y)
+                    for (std::int64_t x = 0; x < W; ++x) {
+                        // The overlap of [x cx, (x + 1) cx) with [j W, (j + 1) W), and down.
+                        const std::int64_t across = std::max<std::int64_t>(
+                            0, std::min((x + 1) * to.cx, (j + 1) * W) - std::max(x * to.cx, j * W));
+                        const std::int64_t down = std::max<std::int64_t>(
+                            0, std::min((y + 1) * to.cy, (i + 1) * H) - std::max(y * to.cy, i * H));
+                        const auto pixel = static_cast<unsigned>(from.GetPixel(int(x), int(y)));
+                        weight += across * down;
+                        for (int b = 0; b < 4; ++b)
+                            sums[b] += across * down * ((pixel >> (8 * b)) & 0xFF);
+                    }
+                unsigned mean = 0;
+                for (int b = 0; b < 4; ++b)
+                    mean |= unsigned(std::min<std::int64_t>(255, sums[b] / weight)) << (8 * b);
+                pixels.push_back(static_cast<int>(mean));
+            }
+        return pixels;
+    };
+    const std::pair<SImageSize, SImageSize> cases[] = {
+        {{20, 10}, {32, 16}}, {{45, 13}, {64, 16}}, {{7, 7}, {3, 3}}, {{3, 5}, {8, 8}}, {{30, 17}, {16, 32}},
+    };
+    for (const auto& [from, to] : cases) {
+        CGDImage image(from.cx, from.cy);
+        unsigned seed = 12345;
+        for (int y = 0; y < from.cy; ++y)
+            for (int x = 0; x < from.cx; ++x) {
+                seed = seed * 1103515245 + 12345;
+                image.SetPixel(x, y, static_cast<int>(seed & 0x7FFFFFFF));
+            }
+        const std::vector<int> expected = reference(image, to);
+        image.ResizeSmooth(to);
+        EXPECT_EQ(Pixels(image), expected) << from.cx << "x" << from.cy << " to " << to.cx << "x" << to.cy;
+    }
+}
+
 TEST(ImageResample, CopiesSkipTheSourceTransparentColour)
 {
     std::unique_ptr<CGDImage> other(MakeImage(2, 2, {1, 2, 3, 4}));

@@ -11,11 +11,13 @@
 #include "BuildTFRLayer.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
+#include "DrawTextItem.h"
 #include "DrawTextList.h"
 #include "EntireRouteList.h"
 #include "FinalDraw.h"
 #include "GDTextItemList.h"
 #include "GPSPrefs.h"
+#include "GLTexture.h"
 #include "GreatCircle.h"
 #include "MapWindowFixture.h"
 #include "MovingMapCtrl.h"
@@ -188,6 +190,39 @@ TEST_F(FinalDraw, PictureLabelsAreUploadedOncePerBuild)
     EXPECT_NE(window.builder.GetBuildSerial(), firstBuild);
     EXPECT_TRUE(NearRgb(Pixel(*window.Frame(), 150, 30), 0x00FF00, 24));
     EXPECT_EQ(textures.GetSize(), 1);
+}
+
+// The build thread makes the textures of a new build's picture labels before
+// the window shows the build, and they stay while the window still paints
+// the build shown: the new build's first frame draws them as they are.
+TEST_F(FinalDraw, PictureLabelsOfABuildAreMadeOnItsThreadBeforeItsFirstFrame)
+{
+    SMapWindow window;
+    ASSERT_TRUE(NearRgb(Pixel(*window.Frame(), 150, 30), 0x0000FF, 24));
+    int nextColor = 0x00FF00;
+    CBuildImageBase next(3, &window.settings, nullptr, "", nullptr, false);
+    const POINT centre = next.GetProjection()->PointToPixel(window.middle);
+    next.SetViewParams({0, 0, kFinalDrawWidth, kFinalDrawHeight}, centre.x, centre.y, 0);
+    next.SetCenterPoint(window.middle);
+    next.SetRenderer(&window.renderer);
+    next.AddLayer(new CLabelLayer(nextColor));
+    next.Build();
+    std::thread([&] {
+        window.renderer.PrepareMapLayers(next, window.settings, {kFinalDrawWidth, kFinalDrawHeight}, window.middle,
+                                         0, {});
+    }).join();
+    const CPictureLabelTextures& textures = window.renderer.GetPictureLabelTextures();
+    const CDrawTextItem& label = *next.GetLabelList()->ItemAt(0);
+    const CGLTexture* ahead = textures.Find(next.GetBuildSerial(), label);
+    ASSERT_NE(ahead, nullptr);
+    const std::uint64_t aheadSerial = ahead->GetSerial();
+
+    EXPECT_TRUE(NearRgb(Pixel(*window.Frame(), 150, 30), 0x0000FF, 24));
+    window.renderer.DrawView(next, window.settings, {kFinalDrawWidth, kFinalDrawHeight}, window.middle, nullptr, true);
+    ASSERT_NE(window.settings.GetMapSnapshot(), nullptr);
+    EXPECT_TRUE(NearRgb(Pixel(*window.settings.GetMapSnapshot(), 150, 30), 0x00FF00, 24));
+    EXPECT_EQ(textures.Find(next.GetBuildSerial(), label), ahead);
+    EXPECT_EQ(ahead->GetSerial(), aheadSerial);
 }
 
 // Leaves a picture label, red on its left half and blue on its right, its
