@@ -261,7 +261,7 @@ TEST(GDImage, GLBufferIsBottomUpRGBAAndCachedOnRequest)
         EXPECT_EQ(Pixels(refilled), Pixels(*CGDImage::FromBottomUpBgra(bytes.data(), 2, rows)));
     }
     // Rows of whole runs of four pixels and a few over, as a window's are.
-    for (const auto [width, rows] : {std::pair{8, 4}, std::pair{11, 5}}) {
+    for (const auto& [width, rows] : {std::pair{8, 4}, std::pair{11, 5}}) {
         std::vector<std::uint8_t> bytes(std::size_t(width) * rows * 4);
         for (std::size_t i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
