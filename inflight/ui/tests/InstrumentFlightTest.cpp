@@ -238,8 +238,8 @@ TEST_F(InstrumentFlightTest, TheHsiForgetsAPointTheTripNoLongerHas)
     heading.repaint();
 }
 
-// Without a receiver's fix the instruments show the failure cross and the
-// zero speed; the vertical speed stays as it was.
+// Without a receiver's fix the instruments show the failure cross (the tapes
+// their dashes); the vertical speed stays as it was.
 TEST_F(InstrumentFlightTest, WithoutAFixTheInstrumentsShowTheirFailure)
 {
     CInstrumentTurn turn(nullptr);
