@@ -31,7 +31,7 @@ std::vector<STapeMark> CInstrumentCompassTape::Marks(double degrees) const
     return marks;
 }
 
-std::unique_ptr<CGDImage> CInstrumentCompassTape::Render(double degrees)
+std::unique_ptr<CGDImage> CInstrumentCompassTape::Render(double degrees, bool known)
 {
     const int w = GetLength();
     const int h = SizeAcross(degrees);
@@ -50,21 +50,23 @@ std::unique_ptr<CGDImage> CInstrumentCompassTape::Render(double degrees)
         tape->DrawLine(mark.position, 0, mark.position, 7, kWhite);
     }
     tape->SetThickness(1);
-    DrawValueBox(*tape, degrees);
+    DrawValueBox(*tape, degrees, known);
     return tape;
 }
 
-void CInstrumentCompassTape::DrawValueBox(CGDImage& tape, double degrees)
+void CInstrumentCompassTape::DrawValueBox(CGDImage& tape, double degrees, bool known)
 {
-    const std::string text = ValueText("%.0f", degrees);
-    const int t = tape.GetTextExtent(text, 20, true).cx;
+    const std::string text = ReadoutText(degrees, known);
+    const SImageSize size = tape.GetTextExtent(text, 20, true);
+    const int t = size.cx;
     CGDImage box(t + 26, tape.GetHeight() - 6);
     const int b = box.GetWidth();
     const int c = box.GetHeight();
     box.SetTransparentColor(kSeeThrough);
     box.FillAll(kBlack);
     box.DrawRectangle({0, 0, b, c - kValueLine}, kSeeThrough, true);
-    box.DrawText(text, {b / 2 - t / 2, c - 22}, kWhite, 20, true, -1);
+    // The dashes of no value sit in the middle of the value's line.
+    box.DrawText(text, {b / 2 - t / 2, known ? c - 22 : c - kValueLine / 2 - size.cy / 2}, kWhite, 20, true, -1);
     const int line = c - kValueLine;
     box.DrawLine(0, c - 1, b - 1, c - 1, kWhite);
     box.DrawLine(0, line, 0, c - 1, kWhite);

@@ -16,8 +16,8 @@ public:
 
 protected:
     int MinimumAcross(double) const override { return 40; }
-    std::unique_ptr<CGDImage> Render(double degrees) override;
+    std::unique_ptr<CGDImage> Render(double degrees, bool known) override;
 
 private:
-    static void DrawValueBox(CGDImage& tape, double degrees);
+    static void DrawValueBox(CGDImage& tape, double degrees, bool known);
 };

@@ -28,7 +28,7 @@ std::vector<STapeMark> CVerticalTape::Marks(double value) const
     return marks;
 }
 
-std::unique_ptr<CGDImage> CVerticalTape::Render(double value)
+std::unique_ptr<CGDImage> CVerticalTape::Render(double value, bool known)
 {
     const int w = SizeAcross(value);
     const int h = GetLength();
@@ -54,7 +54,7 @@ std::unique_ptr<CGDImage> CVerticalTape::Render(double value)
     }
     tape->SetThickness(1);
     DrawCaption(*tape);
-    DrawValueBox(*tape, value);
+    DrawValueBox(*tape, value, known);
     return tape;
 }
 
@@ -74,15 +74,18 @@ void CVerticalTape::DrawCaption(CGDImage& tape)
     tape.PasteImage(box, 1, 1, 0, 0);
 }
 
-void CVerticalTape::DrawValueBox(CGDImage& tape, double value)
+void CVerticalTape::DrawValueBox(CGDImage& tape, double value, bool known)
 {
     const int w = tape.GetWidth() - 6;
     const int bottom = kValueBoxHeight - 1;
     CGDImage box(w, kValueBoxHeight);
     box.FillAll(m_style.background);
     const int ink = m_style.ink;
-    const std::string text = ValueText("%.0f", value);
+    const std::string text = ReadoutText(value, known);
     const SImageSize size = box.GetTextExtent(text, m_style.valueSize, true);
+    // The figures stand on the box's upper edge; the dashes of no value,
+    // which are no taller than a line, in its middle.
+    const int top = known ? 5 : kValueBoxHeight / 2 - size.cy / 2;
     if (m_style.marksOnRight) {
         const int edge = w - kPointerDepth;
         box.DrawLine(0, bottom, edge, bottom, ink);
@@ -92,7 +95,7 @@ void CVerticalTape::DrawValueBox(CGDImage& tape, double value)
         box.DrawLine(w - 1, 15, edge, 20, ink);
         box.DrawLine(edge, 20, edge, bottom, ink);
         box.DrawLine(0, 0, edge, 0, ink);
-        box.DrawText(text, {2, 5}, ink, m_style.valueSize, true, -1);
+        box.DrawText(text, {2, top}, ink, m_style.valueSize, true, -1);
     } else {
         box.DrawLine(kPointerDepth, bottom, w - 1, bottom, ink);
         box.DrawLine(kPointerDepth, 0, kPointerDepth, 10, ink);
@@ -101,7 +104,7 @@ void CVerticalTape::DrawValueBox(CGDImage& tape, double value)
         box.DrawLine(kPointerDepth, 20, kPointerDepth, bottom, ink);
         box.DrawLine(w - 1, 0, w - 1, bottom, ink);
         box.DrawLine(kPointerDepth, 0, w - 1, 0, ink);
-        box.DrawText(text, {w - size.cx - 3, 5}, ink, m_style.valueSize, true, -1);
+        box.DrawText(text, {w - size.cx - 3, top}, ink, m_style.valueSize, true, -1);
     }
     tape.PasteImage(box, 3, GetLength() / 2 - kValueBoxHeight / 2, 0, 0);
 }

@@ -31,11 +31,11 @@ public:
 protected:
     virtual int FirstMark(double value) const = 0;
     virtual int MarkPosition(double value, int mark) const = 0;
-    std::unique_ptr<CGDImage> Render(double value) override;
+    std::unique_ptr<CGDImage> Render(double value, bool known) override;
 
 private:
     void DrawCaption(CGDImage& tape);
-    void DrawValueBox(CGDImage& tape, double value);
+    void DrawValueBox(CGDImage& tape, double value, bool known);
 
     SStyle m_style;
 };

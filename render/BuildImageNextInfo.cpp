@@ -230,25 +230,33 @@ void CBuildImageNextInfo::DrawTapes(const SOverlay& overlay)
     const int h = overlay.height;
     CMovingMapCtrl& gps = *overlay.gps;
     const int opacity = overlay.opacity;
+    // Speed and course come with a fix, the altitude (and the vertical speed
+    // measured from it) with a three-dimensional one; a tape without its
+    // value reads dashes, not the receiver's zero.
+    const bool fix = gps.HasValidFix();
+    const bool altitudeKnown = fix && gps.HasAltitude();
 
-    CGDImage& speed = *TapeOfLength(m_pSpeedTape, h / 3 * 2, kSideTapeThickness)
-                           .DrawTape(gps.GetSpeed().GetValue(CSpeed::Knots));
+    auto& speedTape = TapeOfLength(m_pSpeedTape, h / 3 * 2, kSideTapeThickness);
+    CGDImage& speed = *(fix ? speedTape.DrawTape(gps.GetSpeed().GetValue(CSpeed::Knots)) : speedTape.DrawNoValue());
     overlay.gl.DrawImageRotated({speed.GetWidth() / 2 + kSideTapeLeft, h / 2}, speed, 0, opacity);
 
     const double feet = gps.GetAltitude().GetValue(CElevation::Feet);
     SharedClimbRate().AddFix(gps.GetTime(), feet, gps.HasAltitude());
     const int column = h / 3 * 2;
+    auto& altitudeTape = TapeOfLength(m_pAltitudeTape, column / 3 * 2, kSideTapeThickness);
+    auto& verticalTape = TapeOfLength(m_pVerticalTape, column / 3, kSideTapeThickness);
     CGDImage& altitude =
-        *TapeOfLength(m_pAltitudeTape, column / 3 * 2, kSideTapeThickness).DrawTape(static_cast<int>(feet));
+        *(altitudeKnown ? altitudeTape.DrawTape(static_cast<int>(feet)) : altitudeTape.DrawNoValue());
     CGDImage& vertical =
-        *TapeOfLength(m_pVerticalTape, column / 3, kSideTapeThickness).DrawTape(SharedClimbRate().GetRate());
+        *(altitudeKnown ? verticalTape.DrawTape(SharedClimbRate().GetRate()) : verticalTape.DrawNoValue());
     const int x = w - altitude.GetWidth() / 2 - 8;
     overlay.gl.DrawImageRotated({x, h / 2 - h / 8}, altitude, 0, opacity);
     overlay.gl.DrawImageRotated({x, h / 2 + altitude.GetHeight() / 2 + vertical.GetHeight() / 2 - h / 8}, vertical,
                                 0, opacity);
 
-    CGDImage& compass = *TapeOfLength(m_pCompassTape, w / 3 * 2, kCompassThickness)
-                             .DrawTape(gps.GetCourse().GetValue(CCourse::MagneticCourse));
+    auto& compassTape = TapeOfLength(m_pCompassTape, w / 3 * 2, kCompassThickness);
+    CGDImage& compass = *(fix ? compassTape.DrawTape(gps.GetCourse().GetValue(CCourse::MagneticCourse))
+                              : compassTape.DrawNoValue());
     overlay.gl.DrawImageRotated({w / 2, compass.GetHeight() / 2 + kCompassTop}, compass, 0, opacity);
 }
 

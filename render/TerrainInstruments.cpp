@@ -26,8 +26,10 @@ void CTerrainManager::DrawInstruments()
     const SFix fix = ReadFix();
     const int across = m_viewWidth / 3 * 2;
     const int tall = m_viewHeight / 3 * 2;
-    CGDImage* compass = TapeOfLength(m_pCompassTape, across, kCompassThickness)
-                            .DrawTape(static_cast<int>(fix.magneticCourse));
+    // A tape without its value (no fix, no altitude) reads dashes.
+    auto& compassTape = TapeOfLength(m_pCompassTape, across, kCompassThickness);
+    CGDImage* compass =
+        fix.known ? compassTape.DrawTape(static_cast<int>(fix.magneticCourse)) : compassTape.DrawNoValue();
     // The speed tape stands at the left middle, under the inset map: where
     // the view is too low for both it keeps to the room between the course
     // tape and the inset, top-aligned under the inset. A view too low for a
@@ -40,9 +42,11 @@ void CTerrainManager::DrawInstruments()
         speedLength = std::min(tall, roomTop - roomBottom);
         speedBottom = roomTop - speedLength;
     }
-    CGDImage* speed = TapeOfLength(m_pSpeedTape, speedLength, kSideTapeThickness).DrawTape(fix.knots);
+    auto& speedTape = TapeOfLength(m_pSpeedTape, speedLength, kSideTapeThickness);
+    CGDImage* speed = fix.known ? speedTape.DrawTape(fix.knots) : speedTape.DrawNoValue();
+    auto& altitudeTape = TapeOfLength(m_pAltitudeTape, tall, kSideTapeThickness);
     CGDImage* altitude =
-        TapeOfLength(m_pAltitudeTape, tall, kSideTapeThickness).DrawTape(static_cast<int>(fix.altitudeFeet));
+        fix.altitudeKnown ? altitudeTape.DrawTape(static_cast<int>(fix.altitudeFeet)) : altitudeTape.DrawNoValue();
     if (compass)
         DrawOverlayImage(*compass, {m_viewWidth / 2 - compass->GetWidth() / 2, kBottomGap}, kTapeAlpha);
     if (speed)

@@ -110,7 +110,8 @@ CTerrainManager::SFix CTerrainManager::ReadFix() const
     fix.knots = g_pMovingMapCtrl->GetSpeed().GetValue(CSpeed::Knots);
     fix.altitudeMetres = g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Metres);
     fix.altitudeFeet = g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Feet);
-    fix.altitudeKnown = g_pMovingMapCtrl->HasValidFix() && g_pMovingMapCtrl->HasAltitude();
+    fix.known = g_pMovingMapCtrl->HasValidFix();
+    fix.altitudeKnown = fix.known && g_pMovingMapCtrl->HasAltitude();
     return fix;
 }
 

@@ -139,7 +139,9 @@ private:
         double knots = 0;
         double altitudeMetres = 0;
         double altitudeFeet = 0;
-        // A receiver with a fix that gives the altitude.
+        // A receiver with a fix (speed and course), and one whose fix gives
+        // the altitude.
+        bool known = false;
         bool altitudeKnown = false;
     };
 

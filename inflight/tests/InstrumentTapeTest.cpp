@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 namespace {
 
 std::vector<int> ValuesOf(const std::vector<STapeMark>& marks)
@@ -103,6 +107,54 @@ TEST(InstrumentTapeTest, SameValueReturnsTheLastPictureUnchanged)
     const CGDImage* next = tape.DrawTape(80);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(tape.DrawTape(80), next);
+}
+
+// A tape without its value keeps the scale of the last value it showed and
+// changes only its value box, which reads dashes: no figure, 0 least of all.
+TEST(InstrumentTapeTest, ATapeWithoutItsValueKeepsItsScaleAndShowsNoFigure)
+{
+    CInstrumentSpeedTape speed(300, 90);
+    CInstrumentAltitudeTape altitude(300, 90);
+    CInstrumentVerticalTape vertical(300, 90);
+    const struct {
+        const char* name;
+        CInstrumentTape& tape;
+        std::function<const CGDImage*(double)> draw;
+    } tapes[] = {
+        {"speed", speed, [&](double v) { return speed.DrawTape(v); }},
+        {"altitude", altitude, [&](double v) { return altitude.DrawTape(static_cast<int>(v)); }},
+        {"vertical speed", vertical, [&](double v) { return vertical.DrawTape(v); }},
+    };
+    const auto copy = [](const CGDImage* picture) {
+        auto kept = std::make_unique<CGDImage>();
+        kept->CopyFrom(*picture);
+        return kept;
+    };
+    // The rows of the picture in and out of the value box that differ.
+    const auto differingRows = [](const CGDImage& a, const CGDImage& b) {
+        std::pair<int, int> inOut{0, 0};
+        for (int y = 0; y < a.GetHeight(); ++y) {
+            bool differs = false;
+            for (int x = 0; x < a.GetWidth(); ++x)
+                differs = differs || a.GetPixel(x, y) != b.GetPixel(x, y);
+            const bool inBox = y >= a.GetHeight() / 2 - 15 && y < a.GetHeight() / 2 + 15;
+            (inBox ? inOut.first : inOut.second) += differs ? 1 : 0;
+        }
+        return inOut;
+    };
+    for (const auto& tape : tapes) {
+        const auto zero = copy(tape.draw(0));
+        const auto atZeroNoValue = copy(tape.tape.DrawNoValue());
+        EXPECT_GT(differingRows(*zero, *atZeroNoValue).first, 5) << tape.name;
+        EXPECT_EQ(differingRows(*zero, *atZeroNoValue).second, 0) << tape.name;
+
+        const auto shown = copy(tape.draw(450));
+        const CGDImage* noValue = tape.tape.DrawNoValue();
+        EXPECT_GT(differingRows(*shown, *noValue).first, 5) << tape.name;
+        EXPECT_EQ(differingRows(*shown, *noValue).second, 0) << tape.name << ": the scale stays";
+        EXPECT_EQ(tape.tape.DrawNoValue(), noValue) << tape.name << ": drawn once";
+        EXPECT_EQ(differingRows(*shown, *tape.draw(450)), std::make_pair(0, 0)) << tape.name;
+    }
 }
 
 TEST(InstrumentTapeTest, NumberBoxShowsTheValueInYellowInAGreyBorder)

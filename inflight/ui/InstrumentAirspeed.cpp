@@ -32,6 +32,7 @@ void CInstrumentAirspeed::Draw()
 {
     CGDImage& back = *Back();
     back.FillAll(kBackground);
-    const CGDImage* tape = m_tape->DrawTape(m_speedKt);
+    // Without a fix the receiver's zero is no speed: the tape reads dashes.
+    const CGDImage* tape = GetFixFlag() ? m_tape->DrawTape(m_speedKt) : m_tape->DrawNoValue();
     back.PasteImage(*tape, back.GetWidth() / 2 - tape->GetWidth() / 2, 5, 0, 0);
 }

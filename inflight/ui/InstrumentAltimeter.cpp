@@ -35,7 +35,12 @@ void CInstrumentAltimeter::Draw()
     back.FillAll(kBackground);
     if (!m_altitudeTape)
         return;
-    const CGDImage* altitude = m_altitudeTape->DrawTape(static_cast<int>(m_altitudeFt));
+    // Without an altitude (no fix, or a two-dimensional one) the receiver's
+    // zero is no altitude and no climb: both tapes read dashes.
+    const bool known = GetFixFlag() != 0;
+    const CGDImage* altitude =
+        known ? m_altitudeTape->DrawTape(static_cast<int>(m_altitudeFt)) : m_altitudeTape->DrawNoValue();
     back.PasteImage(*altitude, back.GetWidth() / 2 - altitude->GetWidth(), 5, 0, 0);
-    back.PasteImage(*m_verticalTape->DrawTape(m_climb.GetRate()), back.GetWidth() / 2, 15, 0, 0);
+    const CGDImage* vertical = known ? m_verticalTape->DrawTape(m_climb.GetRate()) : m_verticalTape->DrawNoValue();
+    back.PasteImage(*vertical, back.GetWidth() / 2, 15, 0, 0);
 }

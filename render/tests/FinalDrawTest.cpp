@@ -19,6 +19,9 @@
 #include "GPSPrefs.h"
 #include "GLTexture.h"
 #include "GreatCircle.h"
+#include "InstrumentAltitudeTape.h"
+#include "InstrumentSpeedTape.h"
+#include "InstrumentTapeOfLength.h"
 #include "MapWindowFixture.h"
 #include "MovingMapCtrl.h"
 #include "MapPrefs.h"
@@ -934,4 +937,49 @@ TEST_F(ActiveReceiverTest, TawsNoticesStayClearOfTheInstrumentTapes)
     const int alone = noticeRed(0);
     ASSERT_GT(alone, 100) << "the no-altitude notice";
     EXPECT_GE(noticeRed(2), alone * 95 / 100);
+}
+
+// A receiver with no fix gives no speed and no altitude: the TAWS page's
+// tapes keep their scales but their value boxes read dashes, as the tapes
+// draw them without a value, never the receiver's 0.
+TEST_F(ActiveReceiverTest, TapesWithoutAFixShowNoValueInTheirBoxes)
+{
+    PlaceAircraft(STawsMapOverThePass::kPass);
+    ASSERT_FALSE(g_pMovingMapCtrl->HasValidFix());
+    MovingMapPrefs().SetInstrumentType(2);
+    MovingMapPrefs().SetInstrumentTrans(100);
+    constexpr SIZE kWindow{640, 320};
+    STawsMapOverThePass map(STawsMapOverThePass::kPass, 6, kWindow);
+    map.Build();
+    const std::unique_ptr<CGDImage> frame = map.Frame();
+    ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
+
+    // Pixels of the tape's value box that the frame does not show as the picture has them.
+    const auto differing = [&](const CGDImage& tape, POINT topLeft) {
+        int count = 0;
+        const int top = tape.GetHeight() / 2 - 15;
+        for (int y = top; y < top + 30; ++y)
+            for (int x = 3; x < tape.GetWidth() - 3; ++x)
+                count += NearRgb(Pixel(*frame, topLeft.x + x, topLeft.y + y), Pixel(tape, x, y), 60) ? 0 : 1;
+        return count;
+    };
+    const int column = kWindow.cy / 3 * 2;
+    CInstrumentSpeedTape speed(column, kSideTapeThickness), speedAtZero(column, kSideTapeThickness);
+    CInstrumentAltitudeTape altitude(column / 3 * 2, kSideTapeThickness),
+        altitudeAtZero(column / 3 * 2, kSideTapeThickness);
+    const struct {
+        const char* tape;
+        const CGDImage& noValue;
+        const CGDImage& zero;
+        POINT topLeft;
+    } tapes[] = {
+        {"speed", *speed.DrawNoValue(), *speedAtZero.DrawTape(0), {8, kWindow.cy / 2 - column / 2}},
+        {"altitude", *altitude.DrawNoValue(), *altitudeAtZero.DrawTape(0),
+         {kWindow.cx - 8 - kSideTapeThickness, kWindow.cy / 2 - kWindow.cy / 8 - column / 3}},
+    };
+    for (const auto& tape : tapes) {
+        // The frame's box is the dashes' but for the edges of the letters.
+        const int asNoValue = differing(tape.noValue, tape.topLeft);
+        EXPECT_LT(asNoValue * 3, differing(tape.zero, tape.topLeft)) << tape.tape << ": dashes, not 0";
+    }
 }

@@ -23,6 +23,9 @@
 #include "GLTestFixture.h"
 #include "HITSTerrain.h"
 #include "HitsPrefs.h"
+#include "InstrumentAltitudeTape.h"
+#include "InstrumentSpeedTape.h"
+#include "InstrumentTapeOfLength.h"
 #include "MapWindowFixture.h"
 #include "MovingMapCtrl.h"
 #include "TerrainCamera.h"
@@ -553,6 +556,53 @@ TEST_F(TerrainView, InstrumentTapesShowAtTheBottomAndSidesWhileFollowingTheAircr
               0);
     // In manual mode the switch shows nothing.
     EXPECT_EQ(changed(*manualBare, *manual, 0, 0, kTerrainViewWidth, kTerrainViewHeight), 0);
+}
+
+// Following an aircraft with no fix, the 3-D view's speed and altitude tapes
+// keep their scales and read dashes: the tapes over the ground are their
+// pictures without a value, not the ones of 0.
+TEST_F(TerrainView, TapesWithoutAFixShowNoValue)
+{
+    m_settings.SetManual(0);
+    m_settings.SetShowInstruments(0);
+    const auto bare = Render();
+    m_settings.SetShowInstruments(1);
+    const auto tapes = Render();
+    ASSERT_TRUE(bare && tapes);
+    const int tall = kTerrainViewHeight / 3 * 2;
+    const int top = kTerrainViewHeight - (kTerrainViewHeight / 2 - tall / 2) - tall;
+    // Pixels of the value box the frame does not show as the picture has
+    // them: the tape is laid over the bare ground at three quarters.
+    const auto differing = [&](const CGDImage& tape, int left) {
+        int n = 0;
+        const int boxTop = tape.GetHeight() / 2 - 15;
+        for (int y = boxTop; y < boxTop + 30; ++y)
+            for (int x = 3; x < tape.GetWidth() - 3; ++x) {
+                const std::uint32_t seen = Pixel(*tapes, left + x, top + y), ground = Pixel(*bare, left + x, top + y);
+                const std::uint32_t drawn = Pixel(tape, x, y);
+                for (int shift : {0, 8, 16}) {
+                    const double own = (static_cast<int>(seen >> shift & 0xFF) - 0.25 * (ground >> shift & 0xFF)) / 0.75;
+                    if (std::abs(own - static_cast<int>(drawn >> shift & 0xFF)) > 60) {
+                        ++n;
+                        break;
+                    }
+                }
+            }
+        return n;
+    };
+    CInstrumentSpeedTape speed(tall, kSideTapeThickness), speedAtZero(tall, kSideTapeThickness);
+    CInstrumentAltitudeTape altitude(tall, kSideTapeThickness), altitudeAtZero(tall, kSideTapeThickness);
+    const struct {
+        const char* name;
+        const CGDImage& noValue;
+        const CGDImage& zero;
+        int left;
+    } cases[] = {
+        {"speed", *speed.DrawNoValue(), *speedAtZero.DrawTape(0), 5},
+        {"altitude", *altitude.DrawNoValue(), *altitudeAtZero.DrawTape(0), kTerrainViewWidth - 5 - kSideTapeThickness},
+    };
+    for (const auto& tape : cases)
+        EXPECT_LT(differing(tape.noValue, tape.left) * 3, differing(tape.zero, tape.left)) << tape.name;
 }
 
 // The inset map at the top left stays clear of the speed tape on a view of

@@ -10,9 +10,12 @@
 #include "GPSPrefs.h"
 #include "InstrumentAirspeed.h"
 #include "InstrumentAltimeter.h"
+#include "InstrumentAltitudeTape.h"
 #include "InstrumentHeading.h"
+#include "InstrumentSpeedTape.h"
 #include "InstrumentTurn.h"
 #include "InstrumentVertical.h"
+#include "InstrumentVerticalTape.h"
 #include "MapGlobals.h"
 #include "MapWnd.h"
 #include "MovingMapCtrl.h"
@@ -35,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <sstream>
 
@@ -234,8 +238,8 @@ TEST_F(InstrumentFlightTest, TheHsiForgetsAPointTheTripNoLongerHas)
     heading.repaint();
 }
 
-// Without a receiver's fix the instruments show the failure cross and the
-// zero speed; the vertical speed stays as it was.
+// Without a receiver's fix the instruments show the failure cross (the tapes
+// their dashes); the vertical speed stays as it was.
 TEST_F(InstrumentFlightTest, WithoutAFixTheInstrumentsShowTheirFailure)
 {
     CInstrumentTurn turn(nullptr);
@@ -250,4 +254,47 @@ TEST_F(InstrumentFlightTest, WithoutAFixTheInstrumentsShowTheirFailure)
     EXPECT_EQ(vertical.GetClimbRate(), 0);
     const QImage shot = turn.grab().toImage();
     EXPECT_GT(CountColour(shot, shot.rect(), qRgb(255, 0, 0)), 200);
+}
+
+// Without a fix the receiver's zero is no speed and no altitude: the airspeed
+// and the altimeter show their tapes' scales with dashes in the value boxes.
+TEST_F(InstrumentFlightTest, WithoutAFixTheTapesShowNoValue)
+{
+    CInstrumentAirspeed airspeed(nullptr);
+    airspeed.resize(150, 350);
+    CInstrumentAltimeter altimeter(nullptr);
+    altimeter.resize(250, 350);
+    airspeed.show();
+    altimeter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&altimeter));
+    for (CInstrument* instrument : std::initializer_list<CInstrument*>{&airspeed, &altimeter}) {
+        instrument->OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+        instrument->repaint();
+        ASSERT_NE(instrument->GetBackImage(), nullptr);
+    }
+    const int length = altimeter.GetBackImage()->GetHeight() - 10;
+    ASSERT_EQ(airspeed.GetBackImage()->GetHeight() - 10, length);
+    CInstrumentSpeedTape speed(length, 90);
+    CInstrumentAltitudeTape altitude(length, 90);
+    CInstrumentVerticalTape vertical(length - 20, 90);
+    const int middle = altimeter.GetBackImage()->GetWidth() / 2;
+    const struct {
+        const char* name;
+        const CInstrument& window;
+        const CGDImage& tape;
+        int x;
+        int y;
+    } tapes[] = {
+        {"speed", airspeed, *speed.DrawNoValue(), airspeed.GetBackImage()->GetWidth() / 2 - 45, 5},
+        {"altitude", altimeter, *altitude.DrawNoValue(), middle - 90, 5},
+        {"vertical speed", altimeter, *vertical.DrawNoValue(), middle, 15},
+    };
+    for (const auto& tape : tapes) {
+        const CGDImage& back = *tape.window.GetBackImage();
+        int differing = 0;
+        for (int y = 0; y < tape.tape.GetHeight(); ++y)
+            for (int x = 0; x < tape.tape.GetWidth(); ++x)
+                differing += (back.GetPixel(tape.x + x, tape.y + y) & 0xFFFFFF) != (tape.tape.GetPixel(x, y) & 0xFFFFFF);
+        EXPECT_EQ(differing, 0) << tape.name;
+    }
 }
