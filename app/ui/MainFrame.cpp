@@ -4,6 +4,7 @@
 #include "DuatsStatusWnd.h"
 #include "EglContext.h"
 #include "IniFile.h"
+#include "MapBaseWnd.h"
 #include "MainMenu.h"
 #include "MousePositionWnd.h"
 #include "NotifyCodes.h"
@@ -181,6 +182,10 @@ CMainFrame::~CMainFrame()
     if (CWinApp* app = CWinApp::GetApp())
         app->SetFrameNotifyReceiver(nullptr);
     m_pTimers.reset();
+    // A map's build thread may still be drawing with the shared context,
+    // which goes before the child windows do: end their builds first.
+    for (CMapBaseWnd* map : findChildren<CMapBaseWnd*>())
+        map->DestroyWindow();
 }
 
 void CMainFrame::FitToScreen()
