@@ -25,6 +25,8 @@ public:
     static constexpr int kTreeId = 1098;
     static constexpr const char* kNoBriefingToView =
         "No briefing is selected: choose one in the WX Text list first.";
+    static constexpr const char* kNoChartsDownloaded =
+        "No weather charts downloaded: add a weather graphics request in the DUATS list below, then Connect.";
 
     CTabBriefingLeftPane(UINT templateId, QWidget* parent);
     ~CTabBriefingLeftPane() override;
