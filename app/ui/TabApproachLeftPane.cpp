@@ -129,8 +129,8 @@ void CTabApproachLeftPane::BuildTree()
         const CPlateBook& book = plates->GetBook(b);
         const bool expired = book.IsExpiredOn(today.year(), today.month(), today.day());
         auto* bookNode = new QTreeWidgetItem(
-            m_pTree, QStringList(ToQString(book.GetName() + " (" + book.GetValidToText() + ")" +
-                                           (expired ? kExpiredMark : ""))));
+            m_pTree, QStringList(ToQString(book.GetName() + (expired ? kExpiredMark : "") + " (" +
+                                           book.GetValidToText() + ")")));
         if (expired) {
             bookNode->setForeground(0, QColor(Qt::red));
             bookNode->setToolTip(0, kExpiredTip);

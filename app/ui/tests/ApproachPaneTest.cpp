@@ -192,9 +192,9 @@ TEST_F(ApproachPanes, AnExpiredBookIsMarkedInTheTree)
     for (int b = 0; b < 4; ++b) {
         SCOPED_TRACE(cases[b].book);
         const QTreeWidgetItem* node = tree->topLevelItem(b);
-        const std::string shown = cases[b].book + std::string(" (") + plates.GetBook(b).GetValidToText() + ")";
+        const std::string date = " (" + plates.GetBook(b).GetValidToText() + ")";
         EXPECT_EQ(node->text(0).toStdString(),
-                  cases[b].expired ? shown + CTabApproachLeftPane::kExpiredMark : shown);
+                  cases[b].book + std::string(cases[b].expired ? CTabApproachLeftPane::kExpiredMark : "") + date);
         EXPECT_EQ(node->toolTip(0).toStdString(), cases[b].expired ? CTabApproachLeftPane::kExpiredTip : "");
         EXPECT_EQ(node->foreground(0).color() == QColor(Qt::red), cases[b].expired);
     }
