@@ -205,6 +205,7 @@ void CTabBriefingLeftPane::FillChartTree()
         // A line that cannot be picked says why the tree is empty.
         auto* none = new QTreeWidgetItem(m_pTree, {ToQString(kNoChartsDownloaded)});
         none->setFlags(Qt::NoItemFlags);
+        none->setToolTip(0, ToQString(kHowToGetCharts));
     }
 }
 

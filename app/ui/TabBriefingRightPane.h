@@ -26,7 +26,8 @@ public:
     static constexpr const char* kNoBriefingShown =
         "No weather briefing is shown.\n\n"
         "Pick a saved briefing in the WX Text list at the left. When the list is empty, no weather has been "
-        "fetched yet: pick a weather request in the DUATS list below it, press Add, then Connect.";
+        "fetched yet: pick a weather request in the DUATS list below it, press Add, then choose Connect in the DUATS "
+        "menu.";
     static constexpr const char* kNoBriefingToPrint =
         "No briefing is shown: choose one in the WX Text list to print it.";
 

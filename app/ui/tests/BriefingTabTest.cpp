@@ -179,6 +179,7 @@ TEST_F(BriefingTab, EmptyWeatherPanesSayNothingIsFetchedYet)
     QTreeWidget* tree = left->GetTree();
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(), CTabBriefingLeftPane::kNoChartsDownloaded);
+    EXPECT_EQ(tree->topLevelItem(0)->toolTip(0).toStdString(), CTabBriefingLeftPane::kHowToGetCharts);
     EXPECT_FALSE(tree->topLevelItem(0)->flags() & Qt::ItemIsSelectable);
 
     // A briefing shown puts the note away; the text is the briefing's alone.
