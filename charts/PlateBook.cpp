@@ -6,6 +6,7 @@
 #include "SecureFile.h"
 
 #include <cstdio>
+#include <tuple>
 #include <stdexcept>
 
 namespace {
@@ -87,4 +88,14 @@ std::string CPlateBook::GetValidToText() const
     char date[32];
     std::snprintf(date, sizeof date, "%02d/%02d/%02d", month, day, year % 100);
     return std::string("Valid To: ") + date;
+}
+
+bool CPlateBook::IsExpiredOn(int year, int month, int day) const
+{
+    int lastYear = 0;
+    int lastMonth = 0;
+    int lastDay = 0;
+    if (!ParseValidTo(m_strValidTo, lastYear, lastMonth, lastDay))
+        return false;
+    return std::tie(lastYear, lastMonth, lastDay) < std::tie(year, month, day);
 }

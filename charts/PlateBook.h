@@ -34,6 +34,9 @@ public:
     // does not give in full, or that is no calendar day, shows as
     // "Valid To: unknown".
     std::string GetValidToText() const;
+    // True when the last day of validity is before the given calendar day; a
+    // book whose date is unknown is not called expired (its text says unknown).
+    bool IsExpiredOn(int year, int month, int day) const;
 
     const std::string& GetName() const { return m_strName; }
     const std::string& GetFolder() const { return m_strFolder; }

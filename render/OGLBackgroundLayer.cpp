@@ -151,24 +151,33 @@ void COGLBackgroundLayer::Build(CBuildImageBase& builder)
     const int kind = builder.GetBackgroundKind();
     bool satelliteMissing = false;
     bool terrainMissing = false;
+    bool backgroundGap = false;
     if (IsRasterKind(kind)) {
         BuildRasterTiles(builder);
     } else if (kind != kSatelliteKind || !BuildSatelliteTiles(builder)) {
         satelliteMissing = kind == kSatelliteKind;
         // Without relief or a background file for the level a terrain map is
         // black, which would pass for a map with nothing on it.
-        terrainMissing = !BuildBackgroundTiles(builder) && kind == kTerrainKind;
+        terrainMissing = !BuildBackgroundTiles(builder, &backgroundGap) && kind == kTerrainKind;
         BuildOverlayTiles(builder);
     }
     if (CFinalDraw* renderer = builder.GetRenderer())
-        Locked(*renderer, [&] { renderer->SetSatelliteUnavailable(satelliteMissing); });
+        Locked(*renderer, [&] {
+            renderer->SetSatelliteUnavailable(satelliteMissing);
+            // The raster pass says what its charts leave; the terrain warning
+            // map tells its own unknown ground.
+            if (!IsRasterKind(kind))
+                renderer->SetCoverNotice(backgroundGap && !terrainMissing && !satelliteMissing && kind != kTawsKind
+                                             ? kNoMapDataText
+                                             : "");
+        });
     if (kind == kTawsKind)
         BuildTawsTiles(builder);
     else if (CFinalDraw* renderer = builder.GetRenderer())
         Locked(*renderer, [&] { renderer->SetTerrainUnavailable(terrainMissing); });
 }
 
-bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
+bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder, bool* gap)
 {
     CFinalDraw* renderer = builder.GetRenderer();
     CMapTilesList* store = builder.GetMapTiles();
@@ -179,6 +188,14 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
     const CChartRect view = builder.GetViewChartRect();
     int kind = builder.GetBackgroundKind();
     bool terrainDrawn = false;
+    bool terrainGap = false;
+    bool pictureGap = false;
+    // Ground left without relief shows black through the pictures laid over
+    // it clear; without relief, a tile without a picture shows black.
+    const auto reportGap = [&] {
+        if (gap)
+            *gap = terrainDrawn ? terrainGap : pictureGap;
+    };
     try {
         CMapTiles* terrain = nullptr;
         if ((kind == kTerrainKind || kind == kTawsKind) && level > kDetailLevel && g_pTerrainTiles
@@ -203,8 +220,10 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                       }
                                       const CSingleLock fileLock = terrain->ScopedLock();
                                       const CGDImage* elevations = terrain->GetTileImage(column, row, true);
-                                      if (!elevations)
+                                      if (!elevations) {
+                                          terrainGap = true;
                                           return;
+                                      }
                                       terrainDrawn = true;
                                       auto* tile = new CTextureDetailTerrainTile;
                                       tile->SetSurvey(&survey);
@@ -222,8 +241,11 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
         int fileLevel = 0;
         ChooseFile(kind, level, suffix, fileLevel);
         CMapTiles file(store->GetVariantPath(suffix, fileLevel), fileLevel, 1, 1);
-        if (!file.HasFile())
+        if (!file.HasFile()) {
+            pictureGap = true;
+            reportGap();
             return terrainDrawn;
+        }
         // A file of a region shows nothing of a view beyond it.
         bool pictureDrawn = false;
         const int tileKind = terrainDrawn ? kLightOverTerrainKind : kind;
@@ -241,8 +263,10 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                   }
                                   const CSingleLock fileLock = file.ScopedLock();
                                   COGLImage* picture = file.LoadTileImage(column, row);
-                                  if (!picture)
+                                  if (!picture) {
+                                      pictureGap = true;
                                       return;
+                                  }
                                   pictureDrawn = true;
                                   if (terrainDrawn)
                                       picture->MakeColorTransparent(GLByteOrder(kPaperColor));
@@ -250,6 +274,7 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                       WrapPicture(picture, corners, fileLevel, tileKind, column, row));
                               });
                           });
+        reportGap();
         return terrainDrawn || pictureDrawn;
     } catch (const CFileException&) {
     }

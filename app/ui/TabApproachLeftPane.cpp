@@ -12,6 +12,8 @@
 #include "IApplication.h"
 #include "WinApp.h"
 
+#include <QColor>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -122,10 +124,17 @@ void CTabApproachLeftPane::BuildTree()
     std::array<SMinimumsRun, 3> runs{{{{"TAKE OFF", "TAKE-OFF MINIMUMS", "TAKEOFF MINIMUMS"}},
                                       {{"ALTERNATE MINIMUMS"}},
                                       {{"RADAR MINIMUMS"}}}};
+    const QDate today = QDate::currentDate();
     for (int b = 0; b < plates->GetBookCount(); ++b) {
         const CPlateBook& book = plates->GetBook(b);
-        auto* bookNode = new QTreeWidgetItem(m_pTree, QStringList(ToQString(book.GetName() + " (" +
-                                                                           book.GetValidToText() + ")")));
+        const bool expired = book.IsExpiredOn(today.year(), today.month(), today.day());
+        auto* bookNode = new QTreeWidgetItem(
+            m_pTree, QStringList(ToQString(book.GetName() + (expired ? kExpiredMark : "") + " (" +
+                                           book.GetValidToText() + ")")));
+        if (expired) {
+            bookNode->setForeground(0, QColor(Qt::red));
+            bookNode->setToolTip(0, kExpiredTip);
+        }
         QTreeWidgetItem* airportNode = nullptr;
         std::string airportKey;
         for (int p = 0; p < book.GetSize(); ++p) {

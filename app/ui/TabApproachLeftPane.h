@@ -23,6 +23,12 @@ public:
     static constexpr int kSearchBoxId = 2002;
     static constexpr int kFindButtonId = 2003;
     static constexpr int kTreeId = 1101;
+    // Follows the name of a book whose last day of validity is past, ahead of
+    // its date, so that a narrow pane still shows it.
+    static constexpr const char* kExpiredMark = " EXPIRED";
+    static constexpr const char* kExpiredTip =
+        "These plates are past their last day of validity and may not match the procedures in force. "
+        "Do not fly them: get current plates on the Updater tab.";
 
     CTabApproachLeftPane(UINT templateId, QWidget* parent);
 

@@ -201,6 +201,12 @@ void CTabBriefingLeftPane::FillChartTree()
             item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(chart.get())));
         });
     }
+    if (downloads.empty()) {
+        // A line that cannot be picked says why the tree is empty.
+        auto* none = new QTreeWidgetItem(m_pTree, {ToQString(kNoChartsDownloaded)});
+        none->setFlags(Qt::NoItemFlags);
+        none->setToolTip(0, ToQString(kHowToGetCharts));
+    }
 }
 
 void CTabBriefingLeftPane::ShowTab(int index)

@@ -25,6 +25,12 @@ public:
     static constexpr int kTreeId = 1098;
     static constexpr const char* kNoBriefingToView =
         "No briefing is selected: choose one in the WX Text list first.";
+    // The line of a chart tree without downloads, short enough for the narrow
+    // pane, and its tip.
+    static constexpr const char* kNoChartsDownloaded = "None downloaded";
+    static constexpr const char* kHowToGetCharts =
+        "No weather charts have been downloaded: add a weather graphics request in the DUATS list below, then "
+        "choose Connect in the DUATS menu.";
 
     CTabBriefingLeftPane(UINT templateId, QWidget* parent);
     ~CTabBriefingLeftPane() override;

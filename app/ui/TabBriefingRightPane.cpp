@@ -47,6 +47,7 @@ CTabBriefingRightPane::CTabBriefingRightPane(UINT templateId, QWidget* parent)
         m_pFontSize->addItem(size);
     m_pEdit->setObjectName(QString::number(kEditId));
     m_pEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_pEdit->setPlaceholderText(kNoBriefingShown);
     connect(m_pFontSize, &QComboBox::currentIndexChanged, this, [this](int index) { ApplyFontSize(index); });
     m_pFontSize->setCurrentIndex(kMediumFont);
     ShowView(m_nShownView);

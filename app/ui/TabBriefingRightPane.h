@@ -21,6 +21,13 @@ public:
     enum { kViewText = 0, kViewChart = 1 };
     // The text heights of "Small", "Medium", "Large" and "Very Large".
     static constexpr int kFontHeights[] = {13, 14, 16, 18};
+    // Shown while the text box is empty, so that a blank box is never taken
+    // for an empty briefing.
+    static constexpr const char* kNoBriefingShown =
+        "No weather briefing is shown.\n\n"
+        "Pick a saved briefing in the WX Text list at the left. When the list is empty, no weather has been "
+        "fetched yet: pick a weather request in the DUATS list below it, press Add, then choose Connect in the DUATS "
+        "menu.";
     static constexpr const char* kNoBriefingToPrint =
         "No briefing is shown: choose one in the WX Text list to print it.";
 

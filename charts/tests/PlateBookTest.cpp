@@ -153,6 +153,31 @@ TEST_F(PlateBook, ValidToDateIsShownOrReportedUnknown)
     }
 }
 
+// Plates are good through their last day and expired from the day after; a
+// date that cannot be read is not called expired.
+TEST_F(PlateBook, ExpiredFromTheDayAfterTheLastDayOfValidity)
+{
+    const struct {
+        const char* stored;
+        int year, month, day;
+        bool expired;
+    } cases[] = {
+        {"2026:02:19", 2026, 2, 19, false},
+        {"2026:02:19", 2026, 2, 20, true},
+        {"2026:02:19", 2026, 12, 17, true},
+        {"2026:02:19", 2025, 12, 31, false},
+        {"2026:12:31", 2027, 1, 1, true},
+        {"2026:13:01", 2030, 1, 1, false},
+        {"", 2030, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " on " + std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                     std::to_string(c.day));
+        WriteBook(5, c.stored);
+        EXPECT_EQ(LoadBook()->IsExpiredOn(c.year, c.month, c.day), c.expired);
+    }
+}
+
 TEST_F(PlateBook, DamagedIndexLoadsNoBook)
 {
     WriteBook(6);

@@ -44,7 +44,7 @@ void DrawRunwayEnds(CGDImage& image, const SSampleAirport& airport, const Sample
     }
 }
 
-void DrawVor(CGDImage& image, const SSamplePoint& vor, const SampleProjection& project, int radius, int colour)
+SImageRect DrawVor(CGDImage& image, const SSamplePoint& vor, const SampleProjection& project, int radius, int colour)
 {
     const SImagePoint centre = project(vor.position);
     image.DrawArc(centre.x, centre.y, 2 * radius, 2 * radius, 0, 360, colour);
@@ -57,11 +57,12 @@ void DrawVor(CGDImage& image, const SSamplePoint& vor, const SampleProjection& p
                        centre.y - int(std::lround(std::cos(radians) * radius)), colour);
     }
     image.FillCircle(centre.x, centre.y, 2, colour);
-    DrawLabel(image, vor.ident, {centre.x, centre.y + radius + 8}, kLabelPointSize, true, colour);
+    return DrawLabel(image, vor.ident, {centre.x, centre.y + radius + 8}, kLabelPointSize, true, colour);
 }
 
 void DrawFixes(CGDImage& image, const std::vector<SSamplePoint>& fixes, const SampleProjection& project,
-               int spacing, int colour, const std::function<bool(SImagePoint)>& take)
+               int spacing, int colour, const std::function<bool(SImagePoint)>& take,
+               std::vector<SImageRect>* labels)
 {
     std::vector<SImagePoint> drawn;
     for (const SSamplePoint& fix : fixes) {
@@ -74,16 +75,45 @@ void DrawFixes(CGDImage& image, const std::vector<SSamplePoint>& fixes, const Sa
         drawn.push_back(at);
         const SImagePoint triangle[] = {{at.x, at.y - 5}, {at.x + 5, at.y + 4}, {at.x - 5, at.y + 4}};
         image.DrawPolygon(triangle, 3, colour);
-        DrawLabel(image, fix.ident, {at.x, at.y + 12}, kLabelPointSize - 2, false, colour);
+        const SImageRect label = DrawLabel(image, fix.ident, {at.x, at.y + 12}, kLabelPointSize - 2, false, colour);
+        if (labels)
+            labels->push_back(label);
     }
 }
 
-void DrawLabel(CGDImage& image, const std::string& text, SImagePoint centre, int pointSize, bool bold, int colour)
+SImageRect DrawLabel(CGDImage& image, const std::string& text, SImagePoint centre, int pointSize, bool bold,
+                     int colour)
 {
     if (!OnImage(image, centre))
-        return;
+        return {};
     const SImageSize size = image.GetTextExtent(text, pointSize, bold);
-    image.DrawText(text, {centre.x - size.cx / 2, centre.y - size.cy / 2}, colour, pointSize, bold, -1);
+    const SImagePoint topLeft{centre.x - size.cx / 2, centre.y - size.cy / 2};
+    image.DrawText(text, topLeft, colour, pointSize, bold, -1);
+    return {topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy};
+}
+
+SImageRect DrawLabelBeside(CGDImage& image, const std::string& text, SImagePoint point, int distance, int pointSize,
+                           bool bold, int colour, std::vector<SImageRect>& taken)
+{
+    const SImageSize size = image.GetTextExtent(text, pointSize, bold);
+    const int across = distance;
+    const int up = size.cy / 2 + distance / 3;
+    const SImagePoint places[] = {{across, 0},  {-across, 0},  {0, -up},      {0, up},
+                                  {across, -up}, {across, up}, {-across, -up}, {-across, up}};
+    const auto free = [&](SImagePoint offset) {
+        const SImageRect box{point.x + offset.x - size.cx / 2, point.y + offset.y - size.cy / 2,
+                             point.x + offset.x + size.cx - size.cx / 2, point.y + offset.y + size.cy - size.cy / 2};
+        return std::none_of(taken.begin(), taken.end(), [&](const SImageRect& other) {
+            return box.left < other.right && other.left < box.right && box.top < other.bottom &&
+                   other.top < box.bottom;
+        });
+    };
+    const SImagePoint* place = std::find_if(std::begin(places), std::end(places), free);
+    const SImagePoint offset = place == std::end(places) ? places[0] : *place;
+    const SImageRect drawn =
+        DrawLabel(image, text, {point.x + offset.x, point.y + offset.y}, pointSize, bold, colour);
+    taken.push_back(drawn);
+    return drawn;
 }
 
 int DrawTextLines(CGDImage& image, const std::vector<std::string>& lines, SImagePoint topLeft, int pointSize,

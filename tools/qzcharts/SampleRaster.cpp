@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,14 +63,16 @@ void WriteSampleRaster(const std::string& dataRoot, const SSampleSources& source
         const SImagePoint pixel = project(corner);
         index.outline.push_back({pixel.x, pixel.y, corner.GetLatitude(), corner.GetLongitude()});
     }
+    // The airports' idents keep clear of the fixes', the VORs' and each other's.
+    std::vector<SImageRect> labels;
     if (kind.fixSpacing > 0)
-        DrawFixes(chart, sources.fixes, project, kind.fixSpacing, 0x505050, [](SImagePoint) { return true; });
+        DrawFixes(chart, sources.fixes, project, kind.fixSpacing, 0x505050, [](SImagePoint) { return true; }, &labels);
     for (const SSamplePoint& vor : sources.vors)
-        DrawVor(chart, vor, project, kind.vorRadius, kVorColour);
+        labels.push_back(DrawVor(chart, vor, project, kind.vorRadius, kVorColour));
     for (const SSampleAirport& airport : sources.airports) {
         DrawRunways(chart, airport, project, 3, kAirportColour);
-        DrawLabel(chart, airport.point.ident, {project(airport.point.position).x + 36, project(airport.point.position).y},
-                  10, true, kAirportColour);
+        DrawLabelBeside(chart, airport.point.ident, project(airport.point.position), 36, 10, true, kAirportColour,
+                        labels);
     }
     DrawTextLines(chart, {index.name, kSampleNotice}, {10, 10}, 12, true, 0x202020);
 

@@ -40,6 +40,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -83,8 +84,10 @@ protected:
         ShellFixture::TearDown();
     }
 
-    // Books of the pages, in order, under one plates folder.
-    void Install(const std::vector<std::vector<SPage>>& books)
+    // Books of the pages, in order, under one plates folder, each valid to
+    // its date of validTo (the last one given serves for the rest).
+    void Install(const std::vector<std::vector<SPage>>& books,
+                 const std::vector<std::string>& validTo = {"2099:01:22"})
     {
         for (std::size_t b = 0; b < books.size(); ++b) {
             std::vector<SPlatePage> pages;
@@ -98,7 +101,8 @@ protected:
                 plate.image = page.title.find("VOR") == 0 ? &narrow : &wide;
                 pages.push_back(plate);
             }
-            WritePlateBook((folder / "TPPs").string() + "/", "NW" + std::to_string(b + 1), 5, "2026:01:22", pages,
+            WritePlateBook((folder / "TPPs").string() + "/", "NW" + std::to_string(b + 1), 5,
+                           validTo[std::min(b, validTo.size() - 1)], pages,
                            {});
         }
         plates.LoadBooks(folder.string() + "/", false);
@@ -167,6 +171,33 @@ TEST_F(ApproachPanes, MinimumsRunsGatherTheirPages)
     };
     EXPECT_EQ(Lines(*pane.GetTree()), expected);
     EXPECT_TRUE(pane.GetSearchBox()->isEnabled());
+}
+
+// A book past its last day says so on its line, in red, with a tip saying
+// what to do; a current book and one of unknown date carry no mark.
+TEST_F(ApproachPanes, AnExpiredBookIsMarkedInTheTree)
+{
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const std::string past = yesterday.toString("yyyy:MM:dd").toStdString();
+    const std::string today = QDate::currentDate().toString("yyyy:MM:dd").toStdString();
+    Install({{{"ABC", "ILS RWY 16"}}, {{"DEF", "VOR RWY 28"}}, {{"GHI", "RNAV RWY 34"}}, {{"JKL", "VOR RWY 10"}}},
+            {past, today, "2099:01:22", "unknown"});
+    CTabApproachLeftPane pane(253, nullptr);
+    QTreeWidget* tree = pane.GetTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 4);
+    const struct {
+        const char* book;
+        bool expired;
+    } cases[] = {{"NW1", true}, {"NW2", false}, {"NW3", false}, {"NW4", false}};
+    for (int b = 0; b < 4; ++b) {
+        SCOPED_TRACE(cases[b].book);
+        const QTreeWidgetItem* node = tree->topLevelItem(b);
+        const std::string date = " (" + plates.GetBook(b).GetValidToText() + ")";
+        EXPECT_EQ(node->text(0).toStdString(),
+                  cases[b].book + std::string(cases[b].expired ? CTabApproachLeftPane::kExpiredMark : "") + date);
+        EXPECT_EQ(node->toolTip(0).toStdString(), cases[b].expired ? CTabApproachLeftPane::kExpiredTip : "");
+        EXPECT_EQ(node->foreground(0).color() == QColor(Qt::red), cases[b].expired);
+    }
 }
 
 TEST_F(ApproachPanes, WithoutPlatesTheTreeWaitsAndThePaneSaysSo)

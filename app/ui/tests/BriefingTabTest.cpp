@@ -166,6 +166,27 @@ TEST_F(BriefingTab, AnXnlLoopIsOneChartThatPlays)
     EXPECT_TRUE(right->GetChartWnd()->IsAnimating());
 }
 
+// Nothing fetched yet: the blank text box and the empty chart tree say why
+// and how to fetch weather, and the line in the tree cannot be picked.
+TEST_F(BriefingTab, EmptyWeatherPanesSayNothingIsFetchedYet)
+{
+    CBriefEdit* edit = right->GetEdit();
+    EXPECT_TRUE(edit->toPlainText().isEmpty());
+    EXPECT_EQ(edit->placeholderText().toStdString(), CTabBriefingRightPane::kNoBriefingShown);
+
+    std::filesystem::remove_all(folder / "data" / "WeatherCharts");
+    left->OnAppNotify(NOTIFY_BRIEFINGS_DELETED, nullptr);
+    QTreeWidget* tree = left->GetTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(), CTabBriefingLeftPane::kNoChartsDownloaded);
+    EXPECT_EQ(tree->topLevelItem(0)->toolTip(0).toStdString(), CTabBriefingLeftPane::kHowToGetCharts);
+    EXPECT_FALSE(tree->topLevelItem(0)->flags() & Qt::ItemIsSelectable);
+
+    // A briefing shown puts the note away; the text is the briefing's alone.
+    left->GetList()->setCurrentRow(1);
+    EXPECT_EQ(edit->toPlainText().toStdString(), kOlderBriefing);
+}
+
 TEST_F(BriefingTab, TreeGroupsTheChartsByDownloadAndShowsTheChosenOne)
 {
     QTreeWidget* tree = left->GetTree();
