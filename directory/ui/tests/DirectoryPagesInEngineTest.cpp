@@ -2,8 +2,6 @@
 // the results page, and the airspace page's chain of graphics.
 
 #include "AirportDiagramDlg.h"
-#include "AppDataPaths.h"
-#include "AppGlobals.h"
 #include "AppMessages.h"
 #include "DiagramViewer.h"
 #include "DirectoryPageFixture.h"
@@ -21,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -32,21 +29,7 @@ protected:
     void SetUp() override
     {
         DirectoryPageFixture::SetUp();
-        // The pages write the pictures they show into the program's local
-        // folder: the scratch folder's, removed with it, rather than the
-        // system's temporary folder that every test program shares.
-        SAppFolderSources sources;
-        sources.workingDirectory = FolderAt("program");
-        sources.userDataFolder = FolderAt("user");
-        sources.userDocumentsFolder = FolderAt("documents");
-        m_folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
-        g_pAppPaths = m_folders.get();
-        std::filesystem::create_directories(CZuriraZaruvBaseDlg::LocalFolder());
-    }
-    void TearDown() override
-    {
-        g_pAppPaths = nullptr;
-        DirectoryPageFixture::TearDown();
+        UseProgramFolders();
     }
 
     // Shows the page in a window of its own with the template text.
@@ -71,8 +54,6 @@ protected:
         return comma == std::string::npos ? QPoint()
                                           : QPoint(std::stoi(box.substr(0, comma)), std::stoi(box.substr(comma + 1)));
     }
-
-    std::unique_ptr<CAppDataPaths> m_folders;
 };
 
 } // namespace
