@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -354,16 +355,20 @@ CGDImage* CBuildImageBase::LoadIconKeyed(const std::string& name, int key) const
         return nullptr;
     // The compositor knows a symbol's picture by its address: a copy that
     // went with its build could come back at the same address as another
-    // symbol of the next build. The package keeps its pictures for the run,
-    // and so are their copies kept. Every build thread and the frames of
-    // the main thread ask.
+    // symbol of the next build, so every copy is kept for the run. A package
+    // read again (a new data set, or each test's own) can put another
+    // picture where one of the old package's lay: a copy serves only the
+    // picture it was made from. Every build thread and the frames of the
+    // main thread ask.
     static auto* const lock = new std::mutex;
-    static auto* const copies = new std::map<std::pair<const CGDImage*, int>, std::unique_ptr<CGDImage>>;
+    static auto* const copies = new std::map<std::pair<const CGDImage*, int>, std::vector<std::unique_ptr<CGDImage>>>;
     const std::lock_guard<std::mutex> hold(*lock);
-    std::unique_ptr<CGDImage>& copy = (*copies)[{icon, key}];
-    if (!copy)
-        copy = KeyedCopy(icon, key);
-    return copy.get();
+    std::vector<std::unique_ptr<CGDImage>>& made = (*copies)[{icon, key}];
+    const auto same = std::find_if(made.begin(), made.end(), [icon](const auto& copy) { return copy->Equals(*icon); });
+    if (same != made.end())
+        return same->get();
+    made.push_back(KeyedCopy(icon, key));
+    return made.back().get();
 }
 
 std::unique_ptr<CGDImage> CBuildImageBase::KeyedCopy(const CGDImage* icon, int key)

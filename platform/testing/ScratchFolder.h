@@ -62,6 +62,22 @@ inline std::filesystem::path MakeScratchFolder(const std::string& prefix,
     return folder;
 }
 
+// A test body's own scratch folder, removed as it goes out of scope. Made
+// before the objects that write into it (a profile writes itself back as it
+// goes), it is removed after them, also when a failed check ends the test.
+class ScopedScratchFolder {
+public:
+    explicit ScopedScratchFolder(const std::string& prefix) : m_folder(MakeScratchFolder(prefix)) {}
+    ~ScopedScratchFolder() { RemoveScratchFolder(m_folder); }
+    ScopedScratchFolder(const ScopedScratchFolder&) = delete;
+    ScopedScratchFolder& operator=(const ScopedScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_folder; }
+
+private:
+    std::filesystem::path m_folder;
+};
+
 class ScratchFolderTest : public ::testing::Test {
 protected:
     // Removed once the whole fixture is gone: its members (a profile that

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int kPackageKey = 0x00FF00;
@@ -56,6 +58,45 @@ TEST(SharedIcons, UsesWithTheirOwnKeyNeverWriteThePackagesPicture)
     symbols.DeleteAll();
 
     EXPECT_EQ(PackageIcon().GetTransparentColor(), kPackageKey);
+}
+
+// A package read again (each test's own, or a new data set) can put another
+// picture where one of the first package's lay, at the very address the
+// keyed copies are known by: the map then drew every airport with another
+// symbol's picture.
+CGDImage& ReplacedIcon()
+{
+    static CGDImage icon(4, 4);
+    return icon;
+}
+
+CGDImage* FindReplacedIcon(const std::string& name)
+{
+    return name == "tower.png" ? &ReplacedIcon() : nullptr;
+}
+
+TEST(SharedIcons, APictureWhereAnOldOneLayGetsACopyOfItsOwn)
+{
+    CDisplayMapPrefs settings{nullptr};
+    CBuildImageBase builder(3, &settings, nullptr, "", &FindReplacedIcon, false);
+    const struct {
+        const char* package;
+        int colour;
+    } packages[] = {{"first", 0x2F5DA8}, {"read again", 0xA1386E}, {"first once more", 0x2F5DA8}};
+    std::vector<const CGDImage*> shown;
+    for (const auto& package : packages) {
+        ReplacedIcon().FillAll(package.colour);
+        const CGDImage* picture = builder.LoadIcon("tower");
+        ASSERT_NE(picture, nullptr) << package.package;
+        EXPECT_EQ(picture->GetPixel(1, 1), package.colour) << package.package;
+        EXPECT_EQ(picture->GetTransparentColor(), CBuildImageBase::kOverlayKey) << package.package;
+        shown.push_back(picture);
+    }
+    // The first copy is still there for a window that drew it; the package
+    // read again has its own at another address.
+    EXPECT_NE(shown[1], shown[0]);
+    EXPECT_EQ(shown[2], shown[0]);
+    EXPECT_EQ(shown[0]->GetPixel(1, 1), 0x2F5DA8);
 }
 
 } // namespace

@@ -375,8 +375,8 @@ TEST_F(TerrainView, TerrainWarningsWithoutAGpsAltitudeColourNothingAndSaySo)
     CTerrainTilesList terrain(qz::TerrainDataDir(), m_folders);
     m_sources.terrain = &terrain;
     m_settings.SetCurrentPos(CChartPoint(47.42, -121.41));   // Snoqualmie Pass
-    const std::filesystem::path folder = MakeScratchFolder("qz-hits-no-gps");
-    CRegistryProfile profile((folder / "profile.ini").string());
+    const ScopedScratchFolder folder("qz-hits-no-gps");
+    CRegistryProfile profile((folder.Path() / "profile.ini").string());
     CMovingMapCtrl gps(profile);
     g_pMovingMapCtrl = &gps;
     m_settings.SetMapType(CTerrainManager::kCmdMapVector);
@@ -393,7 +393,6 @@ TEST_F(TerrainView, TerrainWarningsWithoutAGpsAltitudeColourNothingAndSaySo)
     // warnings add theirs.
     EXPECT_GT(NoticeYellow(*warnings), NoticeYellow(*map) + 500);
     m_view.reset();
-    RemoveScratchFolder(folder);
 }
 
 TEST_F(TerrainView, ViewAndCameraCommandsChangeTheSettings)

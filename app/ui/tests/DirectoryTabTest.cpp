@@ -2,6 +2,7 @@
 // window over the sample data set.
 
 #include "AFDBookList.h"
+#include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "BaseZuriraZaruvWnd.h"
 #include "BrowserWnd.h"
@@ -30,6 +31,7 @@
 #include "Waypoint.h"
 #include "ToolBarWnd.h"
 #include "WinApp.h"
+#include "ZuriraZaruvBaseDlg.h"
 #include "ZuriraZaruvStateList.h"
 
 #include <QApplication>
@@ -42,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 const std::string kData = std::string(qz::SourceDir()) + "/data/";
@@ -51,6 +55,17 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
+        // The pages write the pictures they show into the program's local
+        // folder: the scratch folder's, rather than the system's temporary
+        // folder that every test program shares.
+        SAppFolderSources sources;
+        sources.workingDirectory = (folder / "program").string();
+        sources.userDataFolder = (folder / "user").string();
+        sources.userDocumentsFolder = (folder / "documents").string();
+        sources.dataRoot = kData;
+        folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
+        g_pAppPaths = folders.get();
+        std::filesystem::create_directories(CZuriraZaruvBaseDlg::LocalFolder());
         g_pHTMLBlocks = new CHTMLBlockList;
         g_pHTMLBlocks->Load(kData + "Services/ZuriraZaruv/");
         g_pZuriraZaruvData = new CZuriraZaruvStateList;
@@ -63,6 +78,7 @@ protected:
         g_pHTMLBlocks->DeleteAll();
         delete g_pHTMLBlocks;
         g_pHTMLBlocks = nullptr;
+        g_pAppPaths = nullptr;
         ShellFixture::TearDown();
     }
 
@@ -106,6 +122,7 @@ protected:
 
     CWinApp app;
     CAFDBookList books;
+    std::unique_ptr<CAppDataPaths> folders;
 };
 
 } // namespace

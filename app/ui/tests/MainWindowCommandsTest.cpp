@@ -132,6 +132,7 @@
 #include "WebPageText.h"
 #include "XercesXMLParser.h"
 #include "ZuriraZaruvAirport.h"
+#include "ZuriraZaruvBaseDlg.h"
 #include "ZuriraZaruvStateList.h"
 #include "WinApp.h"
 
@@ -254,8 +255,14 @@ protected:
         g_pHTMLBlocks->Load(data + "Services/ZuriraZaruv/");
         g_pZuriraZaruvData = new CZuriraZaruvStateList;
         g_pZuriraZaruvData->LoadAllStates(data + "US/US/FG/");
-        return std::shared_ptr<void>(nullptr, [this](void*) {
+        // The pages write the pictures they show into the program's local
+        // folder: the test's, rather than the system's temporary folder
+        // that every test program shares.
+        auto programFolders = std::make_shared<CProgramPrefs>(folder);
+        std::filesystem::create_directories(CZuriraZaruvBaseDlg::LocalFolder());
+        return std::shared_ptr<void>(nullptr, [this, programFolders](void*) mutable {
             frame.reset();
+            programFolders.reset();
             DeleteZuriraZaruvData();
             g_pHTMLBlocks->DeleteAll();
             delete g_pHTMLBlocks;

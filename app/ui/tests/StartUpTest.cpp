@@ -100,13 +100,26 @@ std::map<int, std::string> ProgramThreads()
     return threads;
 }
 
+// The workers of the web engine's task pool. Once a page of an earlier test
+// in the same process has started the engine, it runs until the process
+// ends, and its pool starts and ends workers on its own: one came 40 s after
+// the last page had closed, with nothing asked of the engine meanwhile.
+bool IsWebEnginePoolThread(const std::string& name)
+{
+    return name.rfind("ThreadPool", 0) == 0;
+}
+
 // The names of the program's threads that were not running at `before`
-// (those of earlier tests in the same process may have ended meanwhile).
+// (those of earlier tests in the same process may have ended meanwhile). A
+// web engine already running at `before` is not this run's: its pool's new
+// workers are not counted. One that this run starts is counted whole.
 std::string ThreadsStartedSince(const std::map<int, std::string>& before)
 {
+    const bool engineRan = std::any_of(before.begin(), before.end(),
+                                       [](const auto& thread) { return IsWebEnginePoolThread(thread.second); });
     std::string names;
     for (const auto& [id, name] : ProgramThreads())
-        names += before.count(id) ? "" : name + "\n";
+        names += before.count(id) || (engineRan && IsWebEnginePoolThread(name)) ? "" : name + "\n";
     return names;
 }
 

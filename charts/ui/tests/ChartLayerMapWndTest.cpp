@@ -156,8 +156,8 @@ TEST_F(ChartLayerMaps, RasterOverviewClicksWithinThreePixelsAndOutlinesTheWidest
 // on it.
 TEST_F(ChartLayerMaps, RasterOverviewStartsOverTheCountrysMiddleAndFollowsTheAircraft)
 {
-    const std::filesystem::path folder = MakeScratchFolder("qz-raster-overview");
-    CRegistryProfile profile((folder / "profile.ini").string());
+    const ScopedScratchFolder folder("qz-raster-overview");
+    CRegistryProfile profile((folder.Path() / "profile.ini").string());
     const CChartPoint seattle(47.45, -122.31);
     profile.WriteProfileString("MovingMap", "LastKnownLat", std::to_string(seattle.GetLatitude()));
     profile.WriteProfileString("MovingMap", "LastKnownLng", std::to_string(seattle.GetLongitude()));
@@ -187,7 +187,6 @@ TEST_F(ChartLayerMaps, RasterOverviewStartsOverTheCountrysMiddleAndFollowsTheAir
     EXPECT_EQ(map->GetCenter(), panned);
     g_pMovingMapCtrl = nullptr;
     map.reset();
-    RemoveScratchFolder(folder);
 }
 
 // A drag let go before the window painted its last move (a quick flick of

@@ -76,6 +76,12 @@ protected:
         if (gps)
             gps->CloseDevice();
         theAllPrefs = nullptr;
+        // The receiver's profile writes itself back as it goes: gone first,
+        // it leaves nothing in the folder removed after it.
+        gps.reset();
+        gpsProfile.reset();
+        prefs.reset();
+        folders.reset();
         RemoveScratchFolder(folder);
         ChartLayerMaps::TearDown();
     }

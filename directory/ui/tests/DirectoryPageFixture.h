@@ -2,17 +2,21 @@
 // A directory region with pictures, written into a scratch folder and loaded
 // as the program's data set.
 
+#include "AppDataPaths.h"
+#include "AppGlobals.h"
 #include "BrowserWnd.h"
 #include "DataFileWriter.h"
 #include "DirectoryFileWriter.h"
 #include "GDImage.h"
 #include "PacedWait.h"
 #include "ScratchFolder.h"
+#include "ZuriraZaruvBaseDlg.h"
 #include "ZuriraZaruvStateList.h"
 
 #include <QApplication>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,8 +47,25 @@ protected:
         g_pZuriraZaruvData = new CZuriraZaruvStateList;
         g_pZuriraZaruvData->LoadAllStates(Folder());
     }
+    // Makes the program's folders lie in the scratch folder, on that data
+    // root: the pages write the pictures they show into its local folder,
+    // removed with the scratch folder, rather than into the system's
+    // temporary folder that every test program shares.
+    void UseProgramFolders(const std::string& dataRoot = {})
+    {
+        SAppFolderSources sources;
+        sources.workingDirectory = FolderAt("program");
+        sources.userDataFolder = FolderAt("user");
+        sources.userDocumentsFolder = FolderAt("documents");
+        sources.dataRoot = dataRoot;
+        m_folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
+        g_pAppPaths = m_folders.get();
+        std::filesystem::create_directories(CZuriraZaruvBaseDlg::LocalFolder());
+    }
     void TearDown() override
     {
+        if (m_folders)
+            g_pAppPaths = nullptr;
         DeleteZuriraZaruvData();
         ScratchFolderTest::TearDown();
     }
@@ -75,4 +96,6 @@ protected:
         EXPECT_TRUE(WaitFor([answer] { return answer->has_value(); }));
         return answer->value_or(QString()).toStdString();
     }
+
+    std::unique_ptr<CAppDataPaths> m_folders;
 };

@@ -26,6 +26,12 @@ namespace {
 
 class DirectoryPagesInEngine : public DirectoryPageFixture {
 protected:
+    void SetUp() override
+    {
+        DirectoryPageFixture::SetUp();
+        UseProgramFolders();
+    }
+
     // Shows the page in a window of its own with the template text.
     template <class Page>
     std::unique_ptr<Page> Show(const std::string& templateText)

@@ -41,14 +41,7 @@ protected:
         DirectoryPageFixture::SetUp();
         // A program started in a folder of its own on the shipped data root,
         // as scripts/run.sh starts it from the build.
-        SAppFolderSources sources;
-        sources.workingDirectory = FolderAt("program");
-        sources.userDataFolder = FolderAt("user");
-        sources.userDocumentsFolder = FolderAt("documents");
-        sources.dataRoot = DataRoot();
-        m_folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
-        g_pAppPaths = m_folders.get();
-        std::filesystem::create_directories(CZuriraZaruvBaseDlg::LocalFolder());
+        UseProgramFolders(DataRoot());
         g_pHTMLBlocks = new CHTMLBlockList;
         ASSERT_TRUE(g_pHTMLBlocks->Load(DataRoot() + "Services/ZuriraZaruv/"));
         g_pZuriraZaruvData = new CZuriraZaruvStateList;
@@ -61,7 +54,6 @@ protected:
         g_pHTMLBlocks->DeleteAll();
         delete g_pHTMLBlocks;
         g_pHTMLBlocks = nullptr;
-        g_pAppPaths = nullptr;
         DirectoryPageFixture::TearDown();
     }
 
@@ -118,7 +110,6 @@ protected:
         return WaitFor([&] { return page.IsLoaded(); });
     }
 
-    std::unique_ptr<CAppDataPaths> m_folders;
     std::shared_ptr<CDirectoryPictureSet> m_pictures = std::make_shared<CDirectoryPictureSet>();
 };
 

@@ -67,8 +67,14 @@ TEST(SEDialogEx, AnOpenModelessWindowEndsWithTheMainWindow)
     CSEDialogEx modeless;
     modeless.ShowModeless(true);
     QTimer::singleShot(0, &main, [&main] { main.close(); });
-    // Still running after this long, the program was kept alive.
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    // Still running after this long, the program was kept alive. The bound
+    // goes with the test: left behind, it ended whatever event loop a later
+    // test had open 5 s on, such as a page set-up dialog's, which closed
+    // unanswered.
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    bound.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
