@@ -63,6 +63,7 @@ const SNotTold kNotTold[] = {
     {"core/MachineID.cpp", "connected", "a display connector's state read from the system"},
     {"core/PodArray.h", "moved as bytes", "a compile-time check"},
     {"navdata/TFRObject.cpp", "VERIFIED", "a field name of the TFR file"},
+    {"app/ui/TabBriefingLeftPane.h", "None downloaded", "the empty chart list, which tells that nothing is there"},
     {"planning-ui/WeightBalance.cpp", "lb loaded", "the weight aboard"},
     {"planning-ui/ui/WeightBalanceDlg.cpp", "Fuel as Loaded", "a row of the loading"},
     {"reports/PDFWeightBalance.cpp", "Fuel as Loaded", "a row of the loading"},
