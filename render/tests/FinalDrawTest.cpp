@@ -366,6 +366,28 @@ TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)
     EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0, 8));
 }
 
+// A background tile's decoded picture goes once its texture is made: the
+// frames after draw the texture alone, the same.
+TEST_F(FinalDraw, ABackgroundTileKeepsNoPictureBesideItsTexture)
+{
+    SMapWindow window;
+    auto* picture = new COGLImage(4, 4);
+    picture->SetAlpha(255);
+    picture->FillAll(static_cast<int>(0xFF00FF00));   // opaque green in texture order
+    auto* tile = new CTextureTile;
+    tile->SetGLImage(picture, window.builder.PixelToPoint({0, 0}), window.builder.PixelToPoint({100, 0}),
+                     window.builder.PixelToPoint({0, 100}), window.builder.PixelToPoint({100, 100}));
+    window.renderer.AddBackgroundTile(tile);
+
+    for (int frameNumber = 0; frameNumber < 2; ++frameNumber) {
+        SCOPED_TRACE(frameNumber);
+        const auto frame = window.Frame();
+        EXPECT_EQ(tile->GetGLImage(), nullptr);
+        EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0x00FF00, 8));
+        EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 50), 0, 8));
+    }
+}
+
 // Two map windows share the downloaded TFR set: one window's build makes the
 // set's pictures while the other window draws them.
 using TfrPicturesWhileABuildRuns = GLTest;
