@@ -54,6 +54,9 @@ bool AllResident(std::uintptr_t start, std::uintptr_t end)
         && std::all_of(resident.begin(), resident.end(), [](unsigned char page) { return page & 1; });
 }
 
+// Builds closer together than this keep their heap between them.
+constexpr std::chrono::steady_clock::duration kGiveBackInterval = std::chrono::seconds(1);
+
 } // namespace
 
 void ReadyBuildHeap()
@@ -93,3 +96,21 @@ void ReadyBuildHeap()
     heads.push_back(head);
 }
 
+
+bool CFreeMemoryGiveBack::operator()(std::chrono::steady_clock::time_point now)
+{
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        if (m_last && now < *m_last + m_interval)
+            return false;
+        m_last = now;
+    }
+    malloc_trim(0);
+    return true;
+}
+
+void GiveBackFreeBuildMemory()
+{
+    static CFreeMemoryGiveBack giveBack(kGiveBackInterval);
+    giveBack(std::chrono::steady_clock::now());
+}

@@ -14,3 +14,29 @@
 
 // Cheap on a heap that is ready already; safe on any thread.
 void ReadyBuildHeap();
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+
+// What the heaps hold free once a build is done (its scratch, the pictures
+// of the build before it) goes back to the system, so that a session of
+// builds holds its live memory and little more: at most once in the
+// interval, so that builds in quick succession (a pan, a zoom) find their
+// memory still in place. The next build's readying faults its pages in
+// again, on huge pages at once.
+class CFreeMemoryGiveBack {
+public:
+    explicit CFreeMemoryGiveBack(std::chrono::steady_clock::duration interval) : m_interval(interval) {}
+    // True when it gave the free memory back, false when it did so less than
+    // the interval before.
+    bool operator()(std::chrono::steady_clock::time_point now);
+
+private:
+    const std::chrono::steady_clock::duration m_interval;
+    std::mutex m_lock;
+    std::optional<std::chrono::steady_clock::time_point> m_last;
+};
+
+// The giving back after every map build, shared by all of them.
+void GiveBackFreeBuildMemory();

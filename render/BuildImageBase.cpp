@@ -255,6 +255,7 @@ void CBuildImageBase::Build()
     // rather than with the build.
     m_pLabelList->DropMask();
     CBuildPicturePool::Shared().DiscardKept();
+    GiveBackFreeBuildMemory();
     m_built = 1;
     for (int i = 0; i < m_overlayLayers.GetSize(); ++i)
         static_cast<CBaseLayer*>(m_overlayLayers.GetAt(i))->Prepare();

@@ -67,4 +67,9 @@ void CTextureTile::CreateTexture()
         return;
     m_pTexture = std::make_unique<CGLTexture>();
     m_pTexture->LoadImage(*m_pGLImage);
+    // The driver keeps its own copy of the texels, and the contexts that
+    // share the texture live as long as the program: the decoded picture
+    // would only double the tile's memory.
+    if (m_pTexture->IsLoaded())
+        m_pGLImage.reset();
 }

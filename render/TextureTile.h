@@ -31,9 +31,11 @@ public:
     // first call; otherwise a new texture made now, the caller's. Null
     // without a GL picture.
     virtual CGLTexture* GetTexture(bool create);
-    // The tile's own texture, when it has none yet.
+    // The tile's own texture, when it has none yet. Once it is loaded the
+    // GL picture goes.
     void CreateTexture();
-    // The GL picture the texture is made from; null without one.
+    // The GL picture the texture is made from; null without one, and once
+    // the tile's own texture is made.
     const COGLImage* GetGLImage() const { return m_pGLImage.get(); }
     const CChartPoint& GetNorthWest() const { return m_corners[0]; }
     const CChartPoint& GetNorthEast() const { return m_corners[1]; }

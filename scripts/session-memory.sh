@@ -1,94 +1,119 @@
 #!/usr/bin/env bash
-# Prints the memory QzEngine holds through a pilot's session on the sample
-# data: the program starts on a private profile that has agreed to this
-# version's licence, under its own X server (1400 x 1000, openbox); the
-# Launch window's Route Planner is chosen, every tab of the main window is
-# opened in turn, the map is planned over for the planning minutes (zoomed
-# in three times and out four, each time about a point picked with a fixed
-# seed, so that it pans and zooms over the whole region), then In Flight
-# starts the route simulation (its speed set so slow that the sample route
-# lasts longer than the run) and the resident set is printed every minute
-# until the minutes are up, then the peak.
-# Each line also splits the resident set into the program's own memory
-# (written pages not from files: heap, pictures, stacks) and the pages of
-# mapped files (libraries, mostly shared with other processes).
+# The session memory benchmark: replays a pilot's hour with QzEngine and
+# prints the resident set (VmRSS) and its peak so far (VmHWM) at every phase,
+# of two programs side by side (the one before a change and the one after),
+# on both data sets: the sample set (data/ with the build's terrain tiles and
+# charts of other kinds) and the nation-sized set (the same, with the
+# navigation files of build/navset-us, the nation_data target, in place of
+# the sample's).
 #
-#   scripts/session-memory.sh [minutes in flight] [program] [minutes planning]
+#   scripts/session-memory.sh [--quick] <program> [<other program>]
 #
-# SHOT=file.png keeps a screenshot of the end.
+# Every program runs on every data set at once, each under its own X server
+# (1400 x 1000, openbox) on a private profile that has agreed to this
+# version's licence, all driven by the same script:
+# - start (the saved launch choice opens the route planner); every tab of
+#   the main window;
+# - planning (30 minutes): each minute the map's background turns to the
+#   next chart kind (Terrain to Landsat and back), and the chart is zoomed in
+#   three times and out four, each time about a point picked with a fixed
+#   seed, so that it pans and zooms over the whole region;
+# - in flight (15 minutes): In Flight starts the route simulation (at 20
+#   knots, so that the sample route outlasts the run) and opens every page
+#   in turn: the seven pages of the page menu, Charts, Plates, the Nearest
+#   and Direct To windows, zooming the map in and out on each;
+# - back in the planner (15 minutes): In Flight is left, the GPS is
+#   disconnected and the planning goes on.
+# --quick plans 3 minutes, flies 3 and plans 2 more; PLANNING, FLIGHT and
+# AFTER (minutes) override either.
 #
-# Needs xvfb-run, openbox and xdotool. The tabs are clicked where a
+# A sample is taken after each step and each minute: own memory (written
+# pages not from files: heap, pictures, stacks) and mapped files (libraries,
+# mostly shared with other processes) are in the log of each session, kept
+# in OUT (default: a new folder under /tmp, printed at the end).
+#
+# Needs xvfb-run, openbox, xdotool and imagemagick (SHOTS=1 keeps a
+# screenshot at every sample in OUT). The controls are clicked where a
 # maximised main window shows them on this screen size.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-minutes=${1:-10}
-program=${2:-$root/build/app/QzEngine}
-planning=${3:-0}
-[ -x "$program" ] || { echo "no $program: build it first" >&2; exit 1; }
-
-profile=$(mktemp -d)
-trap 'rm -rf "$profile"' EXIT
-mkdir -p "$profile/home/.config/Quazel" "$profile/runtime" "$profile/data"
-chmod 700 "$profile/runtime"
-cp -rs "$root/data/." "$profile/data/"
-if [ -d "$root/build/terrain-wa" ]; then cp -rs "$root/build/terrain-wa/." "$profile/data/"; fi
+planning=30 flight=15 after=15
+if [ "${1:-}" = "--quick" ]; then
+  planning=3 flight=3 after=2
+  shift
+fi
+planning=${PLANNING:-$planning} flight=${FLIGHT:-$flight} after=${AFTER:-$after}
+[ "$#" -ge 1 ] && [ "$#" -le 2 ] || { echo "usage: $0 [--quick] <program> [<other program>]" >&2; exit 2; }
+programs=()
+for program in "$@"; do
+  [ -x "$program" ] || { echo "no program $program" >&2; exit 1; }
+  programs+=("$(cd "$(dirname "$program")" && pwd)/$(basename "$program")")
+done
+terrain=$root/build/terrain-wa nation=$root/build/navset-us
+[ -d "$terrain" ] || { echo "no $terrain: build the terrain target" >&2; exit 1; }
+[ -d "$nation/US/Nav" ] || { echo "no $nation: build the nation_data target" >&2; exit 1; }
+out=${OUT:-$(mktemp -d /tmp/session-memory.XXXXXX)}
+mkdir -p "$out"
 version=$(sed -n 's/^project(QzEngine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-# A custom simulation speed of 20 knots flies the 31 nm sample route in about
-# 90 minutes.
-printf '[License]\nShowIt=0\nLastVersionRan=%s\n[MovingMap]\nSimSetting-Custom=1\nSimSetting-Speed=20\n' \
-  "$version" > "$profile/home/.config/Quazel/Aurifal.ini"
 
-export HOME="$profile/home" XDG_RUNTIME_DIR="$profile/runtime" QZ_DATA_ROOT="$profile/data"
-unset XDG_DATA_HOME XDG_CONFIG_HOME
-export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1
-export PROGRAM="$program" ROUTE="$root/data/SeattleToEverett.dts" MINUTES="$minutes" PLANNING="$planning"
+# One session: the program, its data set's name, the log of its samples.
+session() {
+  local program=$1 set=$2 log=$3 profile
+  profile=$(mktemp -d)
+  mkdir -p "$profile/home/.config/Quazel" "$profile/home/.local/share/Quazel/Local" "$profile/runtime" "$profile/data"
+  chmod 700 "$profile/runtime"
+  cp -rs "$root/data/." "$profile/data/"
+  cp -rs "$terrain/." "$profile/data/"
+  if [ "$set" = nation ]; then
+    cp -rsf "$nation/." "$profile/data/"
+  fi
+  # The saved launch choice (type 1) of the route planner (place 1) opens
+  # the main window as it is, without the Launch window.
+  printf '<?xml version="1.0" encoding="UTF-8"?>\n<Preferences><Globals><LaunchType>1</LaunchType><LaunchPlace>1</LaunchPlace></Globals></Preferences>\n' \
+    > "$profile/home/.local/share/Quazel/Local/prefsV6.xml"
+  # A custom simulation speed of 20 knots flies the 31 nm sample route in
+  # about 90 minutes.
+  printf '[License]\nShowIt=0\nLastVersionRan=%s\n[MovingMap]\nSimSetting-Custom=1\nSimSetting-Speed=20\n' \
+    "$version" > "$profile/home/.config/Quazel/Aurifal.ini"
+  (
+    export HOME="$profile/home" XDG_RUNTIME_DIR="$profile/runtime" QZ_DATA_ROOT="$profile/data"
+    unset XDG_DATA_HOME XDG_CONFIG_HOME
+    export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1
+    export PROGRAM="$program" ROUTE="$root/data/SeattleToEverett.dts" LOG="$log" SHOTS="${SHOTS:-}"
+    export PLANNING="$planning" FLIGHT="$flight" AFTER="$after"
+    xvfb-run -a -s "-screen 0 1400x1000x24" bash "$root/scripts/session-replay.sh"
+  ) || true
+  rm -rf "$profile"
+}
 
-xvfb-run -a -s "-screen 0 1400x1000x24" bash -c '
-  openbox >/dev/null 2>&1 &
-  "$PROGRAM" "$ROUTE" >"$HOME/program.log" 2>&1 &
-  pid=$!
-  sample() {
-    awk -v what="$1" -v at="$(date -u +%H:%M:%S)" "
-      /^[0-9a-f]+-[0-9a-f]+ / { file = (\$6 ~ /^\\//) }
-      /^Rss:/ { rss += \$2; if (file) mapped += \$2 }
-      /^Private_Dirty:/ { if (!file) own += \$2 }
-      END { printf \"%s %-22s rss %6.1f  own %6.1f  mapped files %6.1f MB\n\", at, what, rss / 1024, own / 1024, mapped / 1024 }
-    " /proc/$pid/smaps
-  }
-  click() { xdotool mousemove "$1" "$2" click 1; sleep "$3"; }
-  for _ in $(seq 120); do
-    xdotool search --pid $pid --onlyvisible --name . >/dev/null 2>&1 && break
-    sleep 0.5
+pids=()
+for set in sample nation; do
+  for i in "${!programs[@]}"; do
+    session "${programs[$i]}" "$set" "$out/$set-$i.log" &
+    pids+=($!)
+    sleep 2
   done
-  sleep 8
-  sample "start"
-  click 800 505 3                                   # the Launch window: Route Planner
-  sample "route planner"
-  for tab in "206 DUATS" "337 Approaches" "467 Apt-Info" "598 Reports" "729 Updater" "860 WebInfo" "75 Chart"; do
-    set -- $tab
-    click "$1" 50 6
-    sample "tab $2"
-  done
-  # The Zoom In and Zoom Out tools of the chart, each followed by a click on the map.
-  RANDOM=7
-  for minute in $(seq "$PLANNING"); do
-    until=$(( $(date +%s) + 60 ))
-    while [ "$(date +%s)" -lt "$until" ]; do
-      for tool in 322 322 322 352 352 352 352; do
-        click "$tool" 80 0.3
-        click $((220 + RANDOM % 1080)) $((120 + RANDOM % 600)) 2.5
-      done
-    done
-    sample "planning ${minute} min"
-  done
-  click 456 27 1                                    # In Flight menu
-  click 490 52 10                                   # Start InFlight
-  sample "in flight"
-  for minute in $(seq "$MINUTES"); do
-    sleep 60
-    sample "in flight ${minute} min"
-  done
-  awk "/^Vm(RSS|HWM):/ { printf \"%s %.1f MB  \", \$1, \$2 / 1024 } END { print \"\" }" /proc/$pid/status
-  if [ -n "${SHOT:-}" ]; then import -window root "$SHOT"; fi
-  kill $pid; wait $pid 2>/dev/null || true
-'
+done
+wait "${pids[@]}"
+
+# The table: one row a sample, VmRSS / VmHWM in MB of each program on each set.
+args=()
+for set in sample nation; do
+  for i in "${!programs[@]}"; do args+=("$out/$set-$i.log"); done
+done
+for i in "${!programs[@]}"; do echo "program $((i + 1)): ${programs[$i]}"; done
+awk -F '\t' -v n="${#programs[@]}" '
+  FNR == 1 { file++ }
+  { if (file == 1) { order[FNR] = $1; rows = FNR }
+    value[file, $1] = sprintf("%5.0f %5.0f", $2, $3) }
+  END {
+    printf "%-24s", "VmRSS VmHWM (MB)"
+    for (f = 1; f <= file; f++) printf " | %-6s %-4s", (f <= n ? "sample" : "nation"), "p" ((f - 1) % n + 1)
+    printf "\n"
+    for (r = 1; r <= rows; r++) {
+      printf "%-24s", order[r]
+      for (f = 1; f <= file; f++) printf " | %11s", ((f, order[r]) in value) ? value[f, order[r]] : "-"
+      printf "\n"
+    }
+  }' "${args[@]}" | tee "$out/table.txt"
+echo "samples and program logs in $out"

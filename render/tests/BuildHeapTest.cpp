@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -86,4 +87,69 @@ TEST(BuildHeap, ReadyingKeepsTheFreeMemoryTheHeapHoldsAlready)
     FaultsOfSmallBlocks(kLoadedBlocks);
     ReadyBuildHeap();
     EXPECT_LT(FaultsOfSmallBlocks(kLoadedBlocks), 64);
+}
+
+namespace {
+
+long ResidentPages()
+{
+    long size = 0;
+    long resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident;
+}
+
+// Frees 32 MB of written small blocks that lie below a block still in use,
+// where the heap keeps them until told to give them back; returns the
+// resident pages after the freeing.
+long FreeBelowABlockInUse(std::vector<void*>& pins)
+{
+    std::vector<void*> blocks;
+    for (int i = 0; i < 4096; ++i) {
+        blocks.push_back(std::malloc(8000));
+        std::memset(blocks.back(), 1, 8000);
+    }
+    pins.push_back(std::malloc(8000));
+    for (void* block : blocks)
+        std::free(block);
+    return ResidentPages();
+}
+
+} // namespace
+
+// The free memory a build leaves in the heap goes back to the system, but
+// not again within the interval after, when builds follow each other and
+// would fault it all in again.
+TEST(BuildHeap, FreeMemoryGoesBackAfterABuildAtMostOnceAnInterval)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    constexpr long kHeldPages = (32 << 20) / 4096;
+    CFreeMemoryGiveBack giveBack(std::chrono::seconds(2));
+    const auto start = std::chrono::steady_clock::now();
+    struct SCase {
+        std::chrono::milliseconds after;
+        bool givesBack;
+    };
+    const SCase cases[] = {{std::chrono::milliseconds(0), true},
+                           {std::chrono::milliseconds(1500), false},
+                           {std::chrono::milliseconds(2000), true},
+                           {std::chrono::milliseconds(2100), false}};
+    std::vector<void*> pins;
+    for (const SCase& c : cases) {
+        const long held = FreeBelowABlockInUse(pins);
+        EXPECT_EQ(giveBack(start + c.after), c.givesBack) << c.after.count() << " ms";
+        if (c.givesBack)
+            EXPECT_LT(ResidentPages(), held - kHeldPages * 3 / 4) << c.after.count() << " ms";
+        else
+            EXPECT_GT(ResidentPages(), held - kHeldPages / 4) << c.after.count() << " ms";
+    }
+    for (void* pin : pins)
+        std::free(pin);
 }

@@ -376,15 +376,27 @@ TEST_F(FinalDraw, NamesOfRoutePointsAtOnePlaceStackInsteadOfCovering)
     EXPECT_GE(boxRows, 2 * boxHeight - 2);
 }
 
-TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)
+namespace {
+
+// A tile of opaque green over the window's first 100 x 100 pixels, the
+// caller's to add.
+CTextureTile* GreenTileOverTheTopLeftCorner(SMapWindow& window)
 {
-    SMapWindow window;
     auto* picture = new COGLImage(4, 4);
     picture->SetAlpha(255);
     picture->FillAll(static_cast<int>(0xFF00FF00));   // opaque green in texture order
     auto* tile = new CTextureTile;
     tile->SetGLImage(picture, window.builder.PixelToPoint({0, 0}), window.builder.PixelToPoint({100, 0}),
                      window.builder.PixelToPoint({0, 100}), window.builder.PixelToPoint({100, 100}));
+    return tile;
+}
+
+} // namespace
+
+TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)
+{
+    SMapWindow window;
+    CTextureTile* tile = GreenTileOverTheTopLeftCorner(window);
     window.renderer.AddChartTile(tile);
 
     auto frame = window.Frame();
@@ -402,6 +414,23 @@ TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)
     frame = window.Frame();
     EXPECT_EQ(window.renderer.GetChartTiles().GetSize(), 0);
     EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0, 8));
+}
+
+// A background tile's decoded picture goes once its texture is made: the
+// frames after draw the texture alone, the same.
+TEST_F(FinalDraw, ABackgroundTileKeepsNoPictureBesideItsTexture)
+{
+    SMapWindow window;
+    CTextureTile* tile = GreenTileOverTheTopLeftCorner(window);
+    window.renderer.AddBackgroundTile(tile);
+
+    for (int frameNumber = 0; frameNumber < 2; ++frameNumber) {
+        SCOPED_TRACE(frameNumber);
+        const auto frame = window.Frame();
+        EXPECT_EQ(tile->GetGLImage(), nullptr);
+        EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0x00FF00, 8));
+        EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 50), 0, 8));
+    }
 }
 
 // Two map windows share the downloaded TFR set: one window's build makes the

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# One session of scripts/session-memory.sh, run by it under its own X server:
+# starts $PROGRAM on $ROUTE, replays the session ($PLANNING minutes planning,
+# $FLIGHT in flight, $AFTER back in the planner) and writes a sample after
+# each step and each minute to $LOG: the step, VmRSS, VmHWM, own memory and
+# mapped files in MB, tab-separated.
+set -uo pipefail
+openbox >/dev/null 2>&1 &
+"$PROGRAM" "$ROUTE" >"$LOG.program" 2>&1 &
+pid=$!
+: >"$LOG"
+
+sample() {
+  kill -0 $pid 2>/dev/null || { printf '%s\tended\n' "$1" >>"$LOG"; exit 1; }
+  awk -v what="$1" '
+    FILENAME ~ /status$/ { if ($1 == "VmRSS:") rss = $2; if ($1 == "VmHWM:") hwm = $2; next }
+    /^[0-9a-f]+-[0-9a-f]+ / { file = ($6 ~ /^\//) }
+    /^Rss:/ { if (file) mapped += $2 }
+    /^Private_Dirty:/ { if (!file) own += $2 }
+    END { printf "%s\t%.1f\t%.1f\t%.1f\t%.1f\n", what, rss / 1024, hwm / 1024, own / 1024, mapped / 1024 }
+  ' /proc/$pid/status /proc/$pid/smaps >>"$LOG"
+  if [ -n "$SHOTS" ]; then import -window root "$LOG-$(tr ' ' _ <<<"$1").png"; fi
+}
+click() { xdotool mousemove "$1" "$2" click 1; sleep "$3"; }
+
+for _ in $(seq 120); do
+  xdotool search --pid $pid --onlyvisible --name . >/dev/null 2>&1 && break
+  sleep 0.5
+done
+sleep 8
+sample "start"
+for tab in "206 DUATS" "337 Approaches" "467 Apt-Info" "598 Reports" "729 Updater" "860 WebInfo" "75 Chart"; do
+  set -- $tab
+  click "$1" 50 6
+  sample "tab $2"
+done
+
+# Planning: each minute the next chart kind of the map's background (its
+# list, focused, steps with the arrow keys: Terrain down to Landsat, then
+# back up), then the Zoom In and Zoom Out tools of the chart, each followed by
+# a click on the map, until the minute is up.
+RANDOM=7
+kind=0
+plan() {
+  local phase=$1 minutes=$2 minute until
+  for minute in $(seq "$minutes"); do
+    until=$(( $(date +%s) + 60 ))
+    click 510 80 0.5
+    xdotool key Escape
+    if [ $(( kind / 8 % 2 )) -eq 0 ]; then xdotool key Down; else xdotool key Up; fi
+    kind=$((kind + 1))
+    sleep 3
+    while [ "$(date +%s)" -lt "$until" ]; do
+      for tool in 322 322 322 352 352 352 352; do
+        click "$tool" 80 0.3
+        click $((220 + RANDOM % 1080)) $((120 + RANDOM % 600)) 2.5
+      done
+    done
+    sample "$phase $minute min"
+  done
+}
+plan planning "$PLANNING"
+
+# In flight: every page in turn, the map zoomed in and out on each.
+click 456 27 1                                    # In Flight menu
+click 490 52 10                                   # Start InFlight
+sample "in flight"
+pages=(                                           # the page menu's seven pages
+  "1348 65 1229 41" "1348 65 1229 87" "1348 65 1229 131" "1348 65 1229 176"
+  "1348 65 1229 221" "1348 65 1229 266" "1348 65 1229 312"
+  "1348 334" "1348 424"                           # Charts, Plates
+  "1348 155 modal" "1348 243 modal")              # Nearest, Direct To
+start=$(date +%s) minute=1 step=0
+while [ "$(date +%s)" -lt $((start + FLIGHT * 60)) ]; do
+  set -- ${pages[$((step % ${#pages[@]}))]}
+  step=$((step + 1))
+  click "$1" "$2" 1
+  if [ "${3:-}" = modal ]; then
+    sleep 12
+    click 1224 960 2                              # its Close
+  else
+    if [ -n "${3:-}" ]; then click "$3" "$4" 1; fi
+    sleep 6
+    click 1348 604 6                              # In
+    click 1348 694 6                              # Out
+  fi
+  if [ "$(date +%s)" -ge $((start + minute * 60)) ]; then
+    sample "in flight $minute min"
+    minute=$((minute + 1))
+  fi
+done
+while [ "$minute" -le "$FLIGHT" ]; do sample "in flight $minute min"; minute=$((minute + 1)); done
+
+# Back in the planner: In Flight left (Escape, and Yes to the question), the
+# GPS disconnected from its menu, and the planning goes on.
+xdotool key Escape; sleep 2; xdotool key Return; sleep 5
+click 288 27 1                                    # GPS menu
+click 320 52 5                                    # Disconnect
+sample "planner, GPS off"
+plan "planner" "$AFTER"
+sample "end"
+kill $pid
+wait $pid 2>/dev/null
+exit 0
