@@ -250,8 +250,6 @@ void CFinalDraw::DrawScreenOverlays(const SFrame& frame)
         DrawBackgroundNotice(CSatLayer::kUnavailableText);
     if (m_tawsWithoutAltitude)
         DrawBackgroundNotice(CBuildTawsLayer::kNoAltitudeText);
-    if (!m_coverNotice.empty())
-        DrawBackgroundNotice(m_coverNotice.c_str(), m_terrainUnavailable || m_satelliteUnavailable ? 1 : 0);
     // Below the others: the unknown ground's colour is told beside it.
     if (m_tawsLoading || m_tawsNoData)
         DrawBackgroundNotice(m_tawsLoading ? CBuildTawsLayer::kLoadingText : CBuildTawsLayer::kNoDataText, 1);

@@ -28,7 +28,6 @@
 #include <optional>
 #include <set>
 #include <tuple>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -164,11 +163,6 @@ public:
     // so rather than leave the pilot a black map.
     void SetSatelliteUnavailable(bool unavailable) { m_satelliteUnavailable = unavailable; }
     bool IsSatelliteUnavailable() const { return m_satelliteUnavailable; }
-    // Set by a build whose background leaves part of the view with no chart
-    // or map picture under it: the notice frames show, empty when nothing is
-    // missing, so that bare ground is never taken for a chart with nothing on it.
-    void SetCoverNotice(std::string notice) { m_coverNotice = std::move(notice); }
-    const std::string& GetCoverNotice() const { return m_coverNotice; }
     int GetTilesReady() const { return m_tilesReady; }
     int GetRepaintRequest() const { return m_repaintRequest; }
 
@@ -345,7 +339,6 @@ private:
     int m_tilesReady = 1;
     bool m_terrainUnavailable = false;
     bool m_satelliteUnavailable = false;
-    std::string m_coverNotice;
     bool m_tawsWithoutAltitude = false;
     // The last unknown-terrain pass drew cells still loading / without data.
     bool m_tawsLoading = false;

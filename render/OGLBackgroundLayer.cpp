@@ -151,33 +151,24 @@ void COGLBackgroundLayer::Build(CBuildImageBase& builder)
     const int kind = builder.GetBackgroundKind();
     bool satelliteMissing = false;
     bool terrainMissing = false;
-    bool backgroundGap = false;
     if (IsRasterKind(kind)) {
         BuildRasterTiles(builder);
     } else if (kind != kSatelliteKind || !BuildSatelliteTiles(builder)) {
         satelliteMissing = kind == kSatelliteKind;
         // Without relief or a background file for the level a terrain map is
         // black, which would pass for a map with nothing on it.
-        terrainMissing = !BuildBackgroundTiles(builder, &backgroundGap) && kind == kTerrainKind;
+        terrainMissing = !BuildBackgroundTiles(builder) && kind == kTerrainKind;
         BuildOverlayTiles(builder);
     }
     if (CFinalDraw* renderer = builder.GetRenderer())
-        Locked(*renderer, [&] {
-            renderer->SetSatelliteUnavailable(satelliteMissing);
-            // The raster pass says what its charts leave; the terrain warning
-            // map tells its own unknown ground.
-            if (!IsRasterKind(kind))
-                renderer->SetCoverNotice(backgroundGap && !terrainMissing && !satelliteMissing && kind != kTawsKind
-                                             ? kNoMapDataText
-                                             : "");
-        });
+        Locked(*renderer, [&] { renderer->SetSatelliteUnavailable(satelliteMissing); });
     if (kind == kTawsKind)
         BuildTawsTiles(builder);
     else if (CFinalDraw* renderer = builder.GetRenderer())
         Locked(*renderer, [&] { renderer->SetTerrainUnavailable(terrainMissing); });
 }
 
-bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder, bool* gap)
+bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
 {
     CFinalDraw* renderer = builder.GetRenderer();
     CMapTilesList* store = builder.GetMapTiles();
@@ -188,14 +179,6 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder, bool* g
     const CChartRect view = builder.GetViewChartRect();
     int kind = builder.GetBackgroundKind();
     bool terrainDrawn = false;
-    bool terrainGap = false;
-    bool pictureGap = false;
-    // Ground left without relief shows black through the pictures laid over
-    // it clear; without relief, a tile without a picture shows black.
-    const auto reportGap = [&] {
-        if (gap)
-            *gap = terrainDrawn ? terrainGap : pictureGap;
-    };
     try {
         CMapTiles* terrain = nullptr;
         if ((kind == kTerrainKind || kind == kTawsKind) && level > kDetailLevel && g_pTerrainTiles
@@ -220,10 +203,8 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder, bool* g
                                       }
                                       const CSingleLock fileLock = terrain->ScopedLock();
                                       const CGDImage* elevations = terrain->GetTileImage(column, row, true);
-                                      if (!elevations) {
-                                          terrainGap = true;
+                                      if (!elevations)
                                           return;
-                                      }
                                       terrainDrawn = true;
                                       auto* tile = new CTextureDetailTerrainTile;
                                       tile->SetSurvey(&survey);
@@ -241,11 +222,8 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder, bool* g
         int fileLevel = 0;
         ChooseFile(kind, level, suffix, fileLevel);
         CMapTiles file(store->GetVariantPath(suffix, fileLevel), fileLevel, 1, 1);
-        if (!file.HasFile()) {
-            pictureGap = true;
-            reportGap();
+        if (!file.HasFile())
             return terrainDrawn;
-        }
         // A file of a region shows nothing of a view beyond it.
         bool pictureDrawn = false;
         const int tileKind = terrainDrawn ? kLightOverTerrainKind : kind;
@@ -263,10 +241,8 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder, bool* g
                                   }
                                   const CSingleLock fileLock = file.ScopedLock();
                                   COGLImage* picture = file.LoadTileImage(column, row);
-                                  if (!picture) {
-                                      pictureGap = true;
+                                  if (!picture)
                                       return;
-                                  }
                                   pictureDrawn = true;
                                   if (terrainDrawn)
                                       picture->MakeColorTransparent(GLByteOrder(kPaperColor));
@@ -274,7 +250,6 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder, bool* g
                                       WrapPicture(picture, corners, fileLevel, tileKind, column, row));
                               });
                           });
-        reportGap();
         return terrainDrawn || pictureDrawn;
     } catch (const CFileException&) {
     }

@@ -33,16 +33,12 @@ public:
     using CellVisit = std::function<void(int column, int row, const CChartPoint* corners)>;
     static void ForEachTawsCell(const CChartRect& view, int level, const CellVisit& visit);
 
-    // Said over a map whose background pictures leave part of the view black.
-    static constexpr const char* kNoMapDataText = "NO MAP DATA (BLACK)";
-
     // The passes of the builder's background kind.
     void Build(CBuildImageBase& builder);
     // False when neither relief nor a background picture covers any of the
     // view: the store has no file for the level, or the view lies beyond
-    // the region its files hold. Where given, gap tells whether some of the
-    // view is left black.
-    bool BuildBackgroundTiles(CBuildImageBase& builder, bool* gap = nullptr);
+    // the region its files hold.
+    bool BuildBackgroundTiles(CBuildImageBase& builder);
     void BuildOverlayTiles(CBuildImageBase& builder);
     void BuildTawsTiles(CBuildImageBase& builder);
     // A fresh set of satellite tiles of the view; false when none was made.
@@ -70,7 +66,4 @@ public:
     // The chart's place in the chart tile list: its area in square degrees,
     // doubled outside the US chart folder so that it lies under US charts.
     static double RasterSortValue(const CRasterChart& chart);
-    // What the map says where no chart of the type (a chart list type) is
-    // under part of the view, or under none of it.
-    static std::string NoChartText(int chartType, bool noneInView);
 };

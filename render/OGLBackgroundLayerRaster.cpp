@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <climits>
 #include <memory>
 
@@ -29,8 +28,6 @@ constexpr int kSatelliteBackgroundKind = BackgroundKind::kSatellite;
 // Whole tiles kept around the view's box: two before, three after.
 constexpr int kTilesBefore = 2;
 constexpr int kTilesAfter = 3;
-// Points of the view tried along each side, less one, for a chart under them.
-constexpr int kCoverSamples = 8;
 
 // The chart's pixel box at a zoom index that holds the view's four corners.
 SImageRect ViewBox(const CRasterChart& chart, const CChartRect& view, int index)
@@ -180,26 +177,4 @@ void COGLBackgroundLayer::BuildRasterTiles(CBuildImageBase& builder)
         } catch (const CFileException&) {
         }
     }
-    // The charts are cut to their outlines: where none holds a point of the
-    // view the map's paper shows, which must not pass for the chart.
-    int covered = 0;
-    int uncovered = 0;
-    for (int i = 0; i <= kCoverSamples; ++i)
-        for (int j = 0; j <= kCoverSamples; ++j) {
-            const double latitude = view.GetSouth() + (view.GetNorth() - view.GetSouth()) * i / kCoverSamples;
-            const double longitude = view.GetWest() + (view.GetEast() - view.GetWest()) * j / kCoverSamples;
-            if (charts->FindChartContaining(chartType, CChartPoint(latitude, longitude)))
-                ++covered;
-            else
-                ++uncovered;
-        }
-    const CSingleLock lock = renderer->ScopedLock();
-    renderer->SetCoverNotice(chartType < 0 || uncovered == 0 ? std::string() : NoChartText(chartType, covered == 0));
-}
-
-std::string COGLBackgroundLayer::NoChartText(int chartType, bool noneInView)
-{
-    std::string name = CRasterList::KindName(chartType);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    return "NO " + name + (noneInView ? " CHART COVERS THIS VIEW" : " CHART COVERS PART OF THIS VIEW");
 }

@@ -28,7 +28,6 @@
 #include <filesystem>
 #include <memory>
 #include <set>
-#include <string>
 
 namespace {
 
@@ -311,31 +310,6 @@ TEST_F(OGLBackground, ATerrainMapWithNothingToShowSaysSo)
         if (!c.unavailable && c.kind == 1) {
             EXPECT_GT(m_renderer.GetBackgroundTiles().GetSize(), 0) << "zoom " << c.zoom;
         }
-    }
-}
-
-// The sample region's pictures fill part of a wide view: the black beyond
-// them is told, unless the map already says it has nothing at all.
-TEST_F(OGLBackground, AMapBlackBeyondItsPicturesSaysSo)
-{
-    const CChartPoint beyond(40.0, -100.0);
-    const struct {
-        int kind;
-        int zoom;
-        CChartPoint centre;
-        const char* notice;
-    } cases[] = {
-        {1, 0, m_centre, COGLBackgroundLayer::kNoMapDataText},
-        {1, 2, m_centre, COGLBackgroundLayer::kNoMapDataText},
-        {1, 8, m_centre, ""},
-        {1, 3, beyond, ""},   // terrain unavailable is said instead
-        {5, 0, m_centre, ""},   // the terrain warning map tells its own
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("kind " + std::to_string(c.kind) + " at zoom " + std::to_string(c.zoom));
-        m_centre = c.centre;
-        BuildAt(c.kind, c.zoom);
-        EXPECT_EQ(m_renderer.GetCoverNotice(), c.notice);
     }
 }
 

@@ -23,7 +23,6 @@
 
 #include <memory>
 #include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -199,31 +198,6 @@ TEST_F(OGLRaster, NoChartListOrNoRendererBuildsNothing)
 }
 
 // The outline lies a tenth of a degree inside the grid: 40 full-size pixels.
-// Beyond the charts' outlines the map's paper shows: the map says that no
-// chart covers there, for the whole view or part of it.
-TEST_F(OGLRaster, WhereNoChartCoversTheViewTheMapSaysSo)
-{
-    const struct {
-        int kind;
-        CChartPoint centre;
-        std::string notice;
-    } cases[] = {
-        {kSectionalKind, CChartPoint(47.5, -122.5), ""},
-        {kSectionalKind, CChartPoint(47.1, -122.5), "NO SECTIONAL CHART COVERS PART OF THIS VIEW"},
-        {kSectionalKind, CChartPoint(47.5, -122.9), "NO SECTIONAL CHART COVERS PART OF THIS VIEW"},
-        {kSectionalKind, CChartPoint(40.0, -100.0), "NO SECTIONAL CHART COVERS THIS VIEW"},
-        {9, CChartPoint(47.5, -122.5), "NO WAC CHART COVERS THIS VIEW"},
-        {10, CChartPoint(47.5, -122.5), "NO TERMINAL AREA CHART COVERS THIS VIEW"},
-        {14, CChartPoint(47.5, -122.5), ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.kind) + " at " + std::to_string(c.centre.GetLatitude()) + " " +
-                     std::to_string(c.centre.GetLongitude()));
-        BuildAt(c.kind, 7, c.centre);
-        EXPECT_EQ(m_renderer.GetCoverNotice(), c.notice);
-    }
-}
-
 TEST_F(OGLRaster, TilesAreTransparentOutsideTheChartsOutline)
 {
     CRasterChart* chart = ChartNamed("Seattle");
