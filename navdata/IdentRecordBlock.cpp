@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 
 CIdentRecordBlock::CIdentRecordBlock(int recordBytes, int identBytes)
     : m_nRecordBytes(recordBytes)
@@ -88,8 +87,16 @@ std::vector<int> CIdentRecordBlock::Find(const std::string& ident) const
     // The block was checked to be sorted when it was read, so the airport's
     // records stand together and the search never reads past the first
     // greater identifier.
-    const int first = *std::ranges::partition_point(std::views::iota(0, GetCount()),
-                                                    [&](int record) { return IdentAt(record) < ident; });
+    int first = 0;
+    for (int count = GetCount(); count > 0;) {
+        const int half = count / 2;
+        if (IdentAt(first + half) < ident) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
     std::vector<int> records;
     for (int record = first; record < GetCount() && IdentAt(record) == ident; ++record)
         records.push_back(record);
