@@ -86,6 +86,16 @@ bool IsToolkitThread(const std::string& name)
     return false;
 }
 
+// The workers of the OpenGL driver's shader cache ("<program>:disk$1"). The
+// start-up test turns the cache off, but the driver reads that only when the
+// process first draws: after an earlier test of the same process has drawn,
+// the cache runs on and adds workers as its queue fills, whichever test fills
+// it, and keeps them until the process ends.
+bool IsShaderCacheThread(const std::string& name)
+{
+    return name.find(":disk$") != std::string::npos;
+}
+
 // The threads of the program itself by id, with their names.
 std::map<int, std::string> ProgramThreads()
 {
@@ -94,7 +104,7 @@ std::map<int, std::string> ProgramThreads()
         std::ifstream comm(entry.path() / "comm");
         std::string name;
         std::getline(comm, name);
-        if (!IsToolkitThread(name))
+        if (!IsToolkitThread(name) && !IsShaderCacheThread(name))
             threads[std::stoi(entry.path().filename().string())] = name;
     }
     return threads;
