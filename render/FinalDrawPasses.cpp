@@ -100,29 +100,47 @@ const CChartPoint& PointOf(const CCoreList& list, int index)
     return *static_cast<const CChartPoint*>(list.GetAt(index));
 }
 
-// The window's part of a frame's picture, in the picture's pixels: turned,
-// the square the turned window stays within.
+// The window's part of a frame's picture, in the picture's pixels. A turned
+// map shows the picture turned about the window's middle (the map's course
+// up): a place is in the window when it falls inside as the screen shows it,
+// not merely inside the square the turned window stays within.
 struct SWindowPart {
     double middleX;
     double middleY;
     double halfWidth;
     double halfHeight;
+    // Half the sides of the picture's box that holds the turned window.
+    double boxHalfWidth;
+    double boxHalfHeight;
+    double cosTurn;
+    double sinTurn;
 
     SWindowPart(SIZE pictureSize, double angleDeg)
-        : middleX(pictureSize.cx / 2.0), middleY(pictureSize.cy / 2.0)
+        : middleX(pictureSize.cx / 2.0), middleY(pictureSize.cy / 2.0), halfWidth(pictureSize.cx / 2.0),
+          halfHeight(pictureSize.cy / 2.0), cosTurn(std::cos(angleDeg * std::numbers::pi / 180)),
+          sinTurn(std::sin(angleDeg * std::numbers::pi / 180))
     {
         const double halfDiagonal = std::hypot(pictureSize.cx, pictureSize.cy) / 2;
-        halfWidth = angleDeg == 0 ? pictureSize.cx / 2.0 : halfDiagonal;
-        halfHeight = angleDeg == 0 ? pictureSize.cy / 2.0 : halfDiagonal;
+        boxHalfWidth = angleDeg == 0 ? halfWidth : halfDiagonal;
+        boxHalfHeight = angleDeg == 0 ? halfHeight : halfDiagonal;
     }
-    // Whether the box of the four corners meets the part grown by margin
-    // pixels on every side.
+    // Whether the box of the four corners, as the screen shows them, meets
+    // the window grown by margin pixels on every side.
     bool Meets(const POINT* corners, double margin) const
     {
-        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-        return right >= middleX - halfWidth - margin && left <= middleX + halfWidth + margin
-               && bottom >= middleY - halfHeight - margin && top <= middleY + halfHeight + margin;
+        double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+        for (int i = 0; i < 4; ++i) {
+            const double dx = corners[i].x - middleX;
+            const double dy = corners[i].y - middleY;
+            const double x = dx * cosTurn + dy * sinTurn;
+            const double y = dy * cosTurn - dx * sinTurn;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        return right >= -halfWidth - margin && left <= halfWidth + margin && bottom >= -halfHeight - margin
+               && top <= halfHeight + margin;
     }
 };
 
@@ -263,8 +281,8 @@ void CFinalDraw::DrawUnknownTerrain(const SFrame& frame)
     // page opens, the aircraft followed, a pan) is drawn from the build
     // until the next is shown, and the ground beyond the build is not known.
     // The picture's mapping runs on past its own area.
-    const double reachX = window.halfWidth + around;
-    const double reachY = window.halfHeight + around;
+    const double reachX = window.boxHalfWidth + around;
+    const double reachY = window.boxHalfHeight + around;
     const auto pixel = [](double at) { return static_cast<std::int32_t>(std::lround(at)); };
     const RECT reach{pixel(frame.origin.x + window.middleX - reachX), pixel(frame.origin.y + window.middleY - reachY),
                      pixel(frame.origin.x + window.middleX + reachX), pixel(frame.origin.y + window.middleY + reachY)};

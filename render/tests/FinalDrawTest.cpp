@@ -9,6 +9,7 @@
 #include "BuildImageBase.h"
 #include "BuildImageNextInfo.h"
 #include "BuildTFRLayer.h"
+#include "ChartCoordObject.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "DrawTextItem.h"
@@ -48,6 +49,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -940,6 +942,59 @@ TEST_F(ActiveReceiverTest, TawsGroundBeyondTheAreaInsideItsTilesIsSaidToHaveNoDa
         ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
         EXPECT_FALSE(map.renderer.IsTawsGroundLoading());
         EXPECT_EQ(map.renderer.IsTawsGroundWithoutData(), c.noData);
+    }
+}
+
+// A track-up map shows a turned part of its picture: ground the turn leaves
+// outside the window is not in view. The data set's east edge lies 200 pixels
+// right of the middle of a wide, low window: north up, the ground beyond it
+// is in view and the map says it has no terrain data; turned east-up or
+// west-up it lies above or below the window, and a notice of it would tell of
+// magenta nowhere drawn.
+TEST_F(ActiveReceiverTest, TawsGroundOutsideTheTurnedWindowIsNotToldOf)
+{
+    MovingMapPrefs().SetInstrumentType(0);
+    constexpr SIZE kWindow{640, 160};
+    constexpr int kZoom = 5;
+    constexpr double kLatitude = 46.8;
+    constexpr double kAreaEast = -116.2;
+    constexpr int kEdgeRightOfMiddle = 200;
+    double pixelsPerDegree = 0;
+    {
+        STawsMapOverThePass probe(CChartPoint(kLatitude, kAreaEast - 1), kZoom, kWindow);
+        probe.Build();
+        const CChartCoordObject& mapping = *probe.builder.GetImageCoords();
+        pixelsPerDegree = mapping.PointToPixel(CChartPoint(kLatitude, kAreaEast)).x
+                          - mapping.PointToPixel(CChartPoint(kLatitude, kAreaEast - 1)).x;
+    }
+    ASSERT_GT(pixelsPerDegree, 0);
+    const CChartPoint middle(kLatitude, kAreaEast - kEdgeRightOfMiddle / pixelsPerDegree);
+    PlaceAircraft(middle);
+    STawsMapOverThePass map(middle, kZoom, kWindow);
+    // Built as the map builds a turned view: the square the window turns within.
+    const int half = static_cast<int>(std::ceil(std::hypot(kWindow.cx, kWindow.cy) / 2));
+    const POINT centre{kWindow.cx / 2, kWindow.cy / 2};
+    map.renderer.CreateContext(kWindow.cx, kWindow.cy, true);
+    const POINT pixel = map.builder.GetProjection()->PointToPixel(middle);
+    map.builder.SetViewParams({centre.x - half, centre.y - half, centre.x + half, centre.y + half}, pixel.x, pixel.y,
+                              0);
+    map.builder.SetCenterPoint(middle);
+    map.builder.SetRenderer(&map.renderer);
+    map.builder.Build();
+    m_prefs->SetOrientation(1);
+    const struct {
+        double course;
+        bool inView;
+    } cases[] = {{0, true}, {90, false}, {270, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.course);
+        m_prefs->SetCourse(c.course);
+        const std::unique_ptr<CGDImage> frame = FrameCopy(map.renderer, map.builder, map.settings, kWindow, middle);
+        ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
+        EXPECT_EQ(map.renderer.IsTawsGroundWithoutData(), c.inView);
+        if (!c.inView)
+            EXPECT_EQ(UnknownGroundShare(*frame), 0) << "nothing of it in the window";
+        EXPECT_FALSE(map.renderer.IsTawsGroundLoading());
     }
 }
 
