@@ -42,6 +42,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -219,20 +220,28 @@ TEST_F(AccountLookupTest, AServerThatAnswersLateDoesNotHoldTheEndOfLoading)
     // The app's end stops the look-up the server still keeps waiting.
 }
 
+// A directory hook whose data set build makes and published then holds.
+SDirectoryDataHook DirectoryHook(std::function<CObject*(const std::string&)> build, std::unique_ptr<CObject>& published)
+{
+    SDirectoryDataHook hook;
+    hook.build = std::move(build);
+    hook.publish = [&published](CObject* set) { published.reset(set); };
+    hook.published = [&published] { return published.get(); };
+    hook.release = [&published] { published.reset(); };
+    return hook;
+}
+
 TEST_F(DataLoaderTest, DirectoryDataSetIsBuiltByTheProgramsHookAndPublishedOnce)
 {
     std::string folder;
     std::unique_ptr<CObject> published;
-    SDirectoryDataHook hook;
-    hook.build = [&](const std::string& from) -> CObject* {
-        folder = from;
-        return new CCoreObject;
-    };
-    hook.publish = [&](CObject* set) { published.reset(set); };
-    hook.published = [&] { return published.get(); };
-    hook.release = [&] { published.reset(); };
     CQzEngineApp app;
-    app.SetDirectoryDataHook(hook);
+    app.SetDirectoryDataHook(DirectoryHook(
+        [&](const std::string& from) -> CObject* {
+            folder = from;
+            return new CCoreObject;
+        },
+        published));
     StatusRecorder view;
     ASSERT_TRUE(LoadSampleData(app, view));
     EXPECT_NE(published, nullptr);
@@ -282,18 +291,15 @@ TEST_F(DataLoaderTest, ListsAreHandedOverBeforeTheyArePreparedAndAnswerTheSameMe
         ~SLetGo() { let = true; }
     } letGoOnFailure{directoryLet};
     std::unique_ptr<CObject> published;
-    SDirectoryDataHook hook;
-    hook.build = [&](const std::string&) -> CObject* {
-        directoryAsked = true;
-        while (!directoryLet)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return new CCoreObject;
-    };
-    hook.publish = [&](CObject* set) { published.reset(set); };
-    hook.published = [&] { return published.get(); };
-    hook.release = [&] { published.reset(); };
     CQzEngineApp app;
-    app.SetDirectoryDataHook(hook);
+    app.SetDirectoryDataHook(DirectoryHook(
+        [&](const std::string&) -> CObject* {
+            directoryAsked = true;
+            while (!directoryLet)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return new CCoreObject;
+        },
+        published));
     StatusRecorder view;
     app.SetNotifyReceiver(&view);
     app.StartDataLoader(kSampleRoot, kSampleRoot);
