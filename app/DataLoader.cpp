@@ -119,6 +119,7 @@ void CDataLoader::Run()
     // Second stage: each data set in turn, handed over as soon as it is read.
     CBadDataFileRecorder badFiles;
     bool navigationPoints = false;
+    std::array<const CObject*, kRowCount> handedOver{};
     for (int row = 0; row < kRowCount; ++row) {
         CObject* object = nullptr;
         try {
@@ -129,8 +130,7 @@ void CDataLoader::Run()
             LogLoadError("row " + std::to_string(row), e.what());
             badFiles.Add(e.what());
         }
-        if (object && !TestStopped())
-            Prepare(static_cast<Row>(row), object);
+        handedOver[row] = object;
         CSingleLock* lock = Lock();
         m_results[row] = object;
         m_nFinished = kFinishedAfter[row];
@@ -140,6 +140,11 @@ void CDataLoader::Run()
             return;
         PostToApp(WM_APP_NAVDATA_PROGRESS);
     }
+    // Everything is in the pilot's hands; the first route and the first map
+    // find their work done, unless they ask before it is.
+    for (int row = 0; row < kRowCount && !TestStopped(); ++row)
+        if (handedOver[row])
+            Prepare(static_cast<Row>(row), handedOver[row]);
     CSingleLock* lock = Lock();
     m_badFiles = badFiles.GetProblems();
     m_bNavigationPoints = navigationPoints;

@@ -8,11 +8,17 @@
 // airport directory's regions come last, read by the builder the program
 // hands in (none: the directory has no data set).
 //
-// Each list is prepared for its first use before it goes into its slot.
+// Once every data set is handed over, and before WM_APP_NAVDATA_LOADED, the
+// loader prepares the lists for their first use (the airway graph, the point
+// lists' record texts). The lists do that work once, under their own locks,
+// for whichever thread asks first: a search the main thread runs meanwhile
+// waits for it or does it. The main thread deletes the lists only once the
+// loader's thread has ended.
 //
-// Stop makes Run return at its next test (between data sets); whatever the
-// main thread has not taken is deleted with the loader. The loader never
-// touches an object once it is in a slot, and writes no global.
+// Stop makes Run return at its next test (between data sets, or between
+// lists it prepares); whatever the main thread has not taken is deleted with
+// the loader. The loader reads a list it prepares only through the list's
+// own thread-safe calls, and writes no global.
 
 #include "CoreThreadObject.h"
 
@@ -101,7 +107,8 @@ private:
     CObject* Build(Row row) const;
     // Does now the work a list would otherwise do at its first use (the
     // airway graph, the point lists' record texts), so that neither the first
-    // route nor the first map pays for it.
+    // route nor the first map pays for it. The object may be in the main
+    // thread's hands already.
     static void Prepare(Row row, const CObject* object);
     static void DeleteResult(Row row, CObject* object);
     // The row is one of the point lists and read at least one point.

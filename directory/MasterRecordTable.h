@@ -8,6 +8,8 @@
 #include "RegionVector.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -34,7 +36,8 @@ public:
         m_rows.reserve(std::size_t(count));
         for (std::size_t at = 0; at < block.size(); at += Record::kBytes)
             m_rows.push_back(Record::FromBytes(block.data() + at));
-        IndexByOwner();
+        m_byOwner.clear();
+        m_indexed = false;
         return true;
     }
     int GetCount() const { return int(m_rows.size()); }
@@ -49,18 +52,34 @@ public:
             for (; at != last && OwnerKey(rowOf(*at)) == key; ++at)
                 make(rowOf(*at));
         };
-        if (m_byOwner.empty())
+        const RegionVector<std::int32_t>& byOwner = ByOwner();
+        if (byOwner.empty())
             visit(m_rows.begin(), m_rows.end(), [](const Record& row) -> const Record& { return row; });
         else
-            visit(m_byOwner.begin(), m_byOwner.end(),
+            visit(byOwner.begin(), byOwner.end(),
                   [this](std::int32_t r) -> const Record& { return m_rows[size_t(r)]; });
     }
 
 private:
-    // Every airport of a region looks up its rows of every table when the
-    // region loads: a scan of each table per airport made a large region's
-    // loading grow with the square of its size.
-    void IndexByOwner()
+    // The index, made at the first look-up of any thread rather than when the
+    // region is read: the program reads every region at start-up, and the
+    // pilot opens few of them.
+    const RegionVector<std::int32_t>& ByOwner() const
+    {
+        if (!m_indexed.load(std::memory_order_acquire)) {
+            const std::lock_guard<std::mutex> lock(m_indexLock);
+            if (!m_indexed.load(std::memory_order_relaxed)) {
+                IndexByOwner();
+                m_indexed.store(true, std::memory_order_release);
+            }
+        }
+        return m_byOwner;
+    }
+
+    // Every airport of a region looks up its rows of every table when its
+    // airports are made: a scan of each table per airport made a large
+    // region's airports grow with the square of its size.
+    void IndexByOwner() const
     {
         m_byOwner.clear();
         // Most files hold each table in owner order already: no index then.
@@ -77,5 +96,7 @@ private:
     RegionVector<Record> m_rows;
     // Row numbers by owner key, in file order within a key; empty when the
     // rows are in owner order themselves.
-    RegionVector<std::int32_t> m_byOwner;
+    mutable RegionVector<std::int32_t> m_byOwner;
+    mutable std::mutex m_indexLock;   // held while the index is made
+    mutable std::atomic<bool> m_indexed{false};
 };

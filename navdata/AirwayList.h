@@ -138,8 +138,9 @@ public:
     // them, and they take longer than the rest of the graph.
     const CAirwayLandmarks& GetGraphLandmarks(int classFlag) const;
     // Numbers the graph now, on the caller's thread, rather than at the first
-    // route or airway query: the data loader calls it before it hands the
-    // list over. True when this call numbered it; false when it was already.
+    // route or airway query: the data loader calls it once it has handed the
+    // lists over, while another thread may be reading the list. True when this
+    // call numbered it; false when it was already.
     // The landmarks are left for the first route search.
     bool BuildGraph() const;
     // Whether the edge's minimum en-route altitude is not above the altitude

@@ -136,8 +136,9 @@ public:
     // order, as GetRecordNameView gives them; empty past the layout's fields.
     CRecordTexts::Views GetRecordNameViews(int record) const;
     // Copies the record texts now, on the caller's thread, rather than at the
-    // first waypoint built: the data loader calls it before it hands the list
-    // over. True when this call copied them; false when they were already.
+    // first waypoint built: the data loader calls it once it has handed the
+    // lists over, while another thread may be reading the list. True when this
+    // call copied them; false when they were already.
     bool CopyRecordTexts() const;
 
 protected:

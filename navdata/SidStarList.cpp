@@ -77,9 +77,10 @@ void CSidStarList::ReadIndex(CSecureFile& file, CDataBlockReader& in)
     // read in one piece and checked where they lie, as ReadFix checks each,
     // and a problem is worded only when there is one.
     std::vector<unsigned char> fixes;
+    const std::uint64_t length = file.GetLength();
     for (const SIndexEntry& entry : m_index) {
         SProcedureHead head;
-        if (!ReadHead(file, in, entry, head))
+        if (!ReadHead(file, in, entry, length, head))
             return;
         // The head found them inside the file.
         fixes.resize(std::size_t(head.fixCount) * kFixBytes);
@@ -102,15 +103,14 @@ void CSidStarList::ReadIndex(CSecureFile& file, CDataBlockReader& in)
     }
 }
 
-bool CSidStarList::ReadHead(CSecureFile& file, CDataBlockReader& in, const SIndexEntry& entry, SProcedureHead& head)
+bool CSidStarList::ReadHead(CSecureFile& file, CDataBlockReader& in, const SIndexEntry& entry, std::uint64_t length,
+                            SProcedureHead& head)
 {
     if (!in.Good())
         return false;
     // The problems are worded as a reading field by field words them, and
     // only when there is one: the opening checks every procedure's head.
     const auto what = [&entry] { return "the procedure at " + std::to_string(entry.position); };
-    // The file's length is asked once: every procedure's head is read.
-    const std::uint64_t length = file.GetLength();
     const std::uint64_t dataBytes = length - std::min(length, std::uint64_t(file.GetHeaderLength()));
     if (entry.position < 0 || std::uint64_t(entry.position) > dataBytes)
         return in.Fail(what() + " lies outside the file");
@@ -146,11 +146,12 @@ void CSidStarList::VisitProcedures(const std::string& airportIdent,
     // A file that went missing since the index was read answers nothing; one
     // that changed is logged and ends the request where it failed.
     ReadDataFile(m_pAccess, m_strPath, [&](CSecureFile& file, CDataBlockReader& in) {
+        const std::uint64_t length = file.GetLength();
         for (const SIndexEntry& entry : m_index) {
             if (entry.ident != ident)
                 continue;
             SProcedureHead head;
-            if (!ReadHead(file, in, entry, head) || !visit(in, head))
+            if (!ReadHead(file, in, entry, length, head) || !visit(in, head))
                 return;
         }
     });

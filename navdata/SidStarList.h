@@ -60,8 +60,11 @@ private:
 
     void ReadIndex(CSecureFile& file, CDataBlockReader& in);
     // Reads the head of the entry's procedure, leaving the file at its first
-    // fix; a problem is left in the reader.
-    static bool ReadHead(CSecureFile& file, CDataBlockReader& in, const SIndexEntry& entry, SProcedureHead& head);
+    // fix; a problem is left in the reader. length: the file's, which the
+    // caller asks once for all the heads it reads (a file cut short since
+    // ends the reading of the fixes).
+    static bool ReadHead(CSecureFile& file, CDataBlockReader& in, const SIndexEntry& entry, std::uint64_t length,
+                         SProcedureHead& head);
     // Calls visit with the head of every procedure of the airport, in index
     // order, until it answers false.
     void VisitProcedures(const std::string& airportIdent,

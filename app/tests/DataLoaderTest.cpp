@@ -39,9 +39,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -217,26 +220,111 @@ TEST_F(AccountLookupTest, AServerThatAnswersLateDoesNotHoldTheEndOfLoading)
     // The app's end stops the look-up the server still keeps waiting.
 }
 
+// A directory hook whose data set build makes and published then holds.
+SDirectoryDataHook DirectoryHook(std::function<CObject*(const std::string&)> build, std::unique_ptr<CObject>& published)
+{
+    SDirectoryDataHook hook;
+    hook.build = std::move(build);
+    hook.publish = [&published](CObject* set) { published.reset(set); };
+    hook.published = [&published] { return published.get(); };
+    hook.release = [&published] { published.reset(); };
+    return hook;
+}
+
 TEST_F(DataLoaderTest, DirectoryDataSetIsBuiltByTheProgramsHookAndPublishedOnce)
 {
     std::string folder;
     std::unique_ptr<CObject> published;
-    SDirectoryDataHook hook;
-    hook.build = [&](const std::string& from) -> CObject* {
-        folder = from;
-        return new CCoreObject;
-    };
-    hook.publish = [&](CObject* set) { published.reset(set); };
-    hook.published = [&] { return published.get(); };
-    hook.release = [&] { published.reset(); };
     CQzEngineApp app;
-    app.SetDirectoryDataHook(hook);
+    app.SetDirectoryDataHook(DirectoryHook(
+        [&](const std::string& from) -> CObject* {
+            folder = from;
+            return new CCoreObject;
+        },
+        published));
     StatusRecorder view;
     ASSERT_TRUE(LoadSampleData(app, view));
     EXPECT_NE(published, nullptr);
     EXPECT_EQ(std::count(view.codes.begin(), view.codes.end(), NOTIFY_DIRECTORY_DATA_LOADED), 1);
     // The catalogue's directory folder of the data root, then the regions' own.
     EXPECT_EQ(std::filesystem::path(NativePath(folder)), std::filesystem::path(kSampleRoot + "US/US/FG/"));
+}
+
+// What the pilot's first searches read from the lists the loader prepares:
+// every point's name texts and every airway graph point's segments.
+std::vector<std::string> PreparedAnswers(const std::vector<const CNavInfoData*>& points, const CAirwayList& airways)
+{
+    std::vector<std::string> answers;
+    for (const CNavInfoData* list : points)
+        for (int r = 0; r < list->GetRecordCount(); ++r)
+            for (const std::string_view text : list->GetRecordNameViews(r))
+                answers.emplace_back(text);
+    for (int point = 0; point < airways.GetGraphPointCount(); ++point) {
+        std::string edges;
+        for (const int classFlag : {1, 0})
+            for (const SAirwayEdge& edge : airways.GetGraphEdges(point, classFlag))
+                edges += std::to_string(edge.toPoint) + " ";
+        answers.push_back(std::move(edges));
+    }
+    return answers;
+}
+
+// The lists reach the pilot before the loader prepares them: while the last
+// data set is still being read, the NDBs' record texts are not copied yet.
+// The loader then copies the others' and numbers the airway graph while the
+// main thread searches them, and every search answers as lists that
+// prepared themselves on their first use.
+TEST_F(DataLoaderTest, ListsAreHandedOverBeforeTheyArePreparedAndAnswerTheSameMeanwhile)
+{
+    const CAirportList airports(kSampleRoot, theDataFileAccess);
+    const CVORList vors(kSampleRoot, theDataFileAccess);
+    const CNDBList ndbs(kSampleRoot, theDataFileAccess);
+    const CWPTList fixes(kSampleRoot, theDataFileAccess);
+    const CAirwayList airways(kSampleRoot, theDataFileAccess);
+    const std::vector<std::string> expected = PreparedAnswers({&airports, &vors, &ndbs, &fixes}, airways);
+    ASSERT_GT(airways.GetGraphPointCount(), 0);
+
+    // The directory, the last data set, is read once the test lets it.
+    std::atomic<bool> directoryAsked{false}, directoryLet{false};
+    struct SLetGo {
+        std::atomic<bool>& let;
+        ~SLetGo() { let = true; }
+    } letGoOnFailure{directoryLet};
+    std::unique_ptr<CObject> published;
+    CQzEngineApp app;
+    app.SetDirectoryDataHook(DirectoryHook(
+        [&](const std::string&) -> CObject* {
+            directoryAsked = true;
+            while (!directoryLet)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return new CCoreObject;
+        },
+        published));
+    StatusRecorder view;
+    app.SetNotifyReceiver(&view);
+    app.StartDataLoader(kSampleRoot, kSampleRoot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return directoryAsked && theWPTList.load() && theAirwayList.load(); }, 30000));
+    const std::vector<const CNavInfoData*> installed = {theAirportList.load(), theVORList.load(), theNDBList.load(),
+                                                        theWPTList.load()};
+    EXPECT_TRUE(theNDBList.load()->CopyRecordTexts());
+
+    directoryLet = true;
+    int searches = 0, wrong = 0;
+    const bool finished = QTest::qWaitFor(
+        [&] {
+            ++searches;
+            wrong += PreparedAnswers(installed, *theAirwayList.load()) != expected;
+            return std::count(view.codes.begin(), view.codes.end(), NOTIFY_LOADING_FINISHED) == 1;
+        },
+        30000);
+    app.SetNotifyReceiver(nullptr);
+    ASSERT_TRUE(finished);
+    EXPECT_GT(searches, 0);
+    EXPECT_EQ(wrong, 0);
+    // Prepared once, by the loader or by a search, and never again.
+    EXPECT_FALSE(theAirwayList.load()->BuildGraph());
+    for (const CNavInfoData* points : installed)
+        EXPECT_FALSE(points->CopyRecordTexts());
 }
 
 TEST_F(DataLoaderTest, ARouteOpenedBeforeTheAirwaysIsRelinkedWhenTheyArrive)

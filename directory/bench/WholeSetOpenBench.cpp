@@ -1,9 +1,10 @@
 // Opening the whole navigation set in a fresh process, as the program's data
-// loader does at start-up, beside reading the same files whole there: the
-// four point lists with their record texts copied, the airways with their
-// graph built, obstacles, special-use and terminal airspace, SIDs and STARs,
-// runways, frequencies, the directory's HTML blocks and the 49 regions of
-// the airport directory.
+// loader does at start-up until it has handed everything over, beside
+// reading the same files whole there: the four point lists, the airways,
+// obstacles, special-use and terminal airspace, SIDs and STARs, runways,
+// frequencies, the directory's HTML blocks and the 49 regions of the airport
+// directory. Then the same with the work the loader does after the hand-over:
+// the point lists' record texts copied and the airway graph built.
 //
 // The set is the real US set the build imports (RealNavSet.h), or the
 // made-up nation-sized one where it is missing (argument 0 or 100). Neither
@@ -139,42 +140,55 @@ void BM_ReadWholeSetFilesFresh(benchmark::State& state)
     fresh_process::MeasureInChild(state, [&] { ReadWhole(paths); });
 }
 
-// The whole set opened as the data loader opens it.
-void BM_OpenWholeSetFresh(benchmark::State& state)
+// The whole set opened as the data loader opens it; prepared, too, when
+// asked, as the loader prepares it once the pilot has it.
+void OpenWholeSet(const std::string& root, bool prepare)
 {
-    const std::string& root = SetRoot(state.range(0));
-    const std::string directory = Regions().Folder();
-    fresh_process::MeasureInChild(state, [&] {
-        const CDataFileAccess access(root);
-        const CAirportList airports(root, &access);
-        const CVORList vors(root, &access);
-        const CNDBList ndbs(root, &access);
-        const CWPTList fixes(root, &access);
+    const CDataFileAccess access(root);
+    const CAirportList airports(root, &access);
+    const CVORList vors(root, &access);
+    const CNDBList ndbs(root, &access);
+    const CWPTList fixes(root, &access);
+    const COBSList obstacles(root, &access);
+    const CAirwayList airways(root, &access);
+    const CSUASList specialUse(root, &access);
+    const CTermList terminal(root, &access);
+    const CSidStarList sids(root, "sid.dat", &access);
+    const CSidStarList stars(root, "star.dat", &access);
+    const CRunwayList runways(root, false, &access);
+    const CCommList comms(root, false, &access);
+    CHTMLBlockList blocks;
+    try {
+        blocks.Load(NativePath(JoinPath(root, "Services\\ZuriraZaruv\\")));
+    } catch (const std::exception&) {
+    }
+    CZuriraZaruvStateList regions;
+    regions.LoadAllStates(Regions().Folder());
+    if (prepare) {
         for (const CNavInfoData* points : {static_cast<const CNavInfoData*>(&airports),
                                            static_cast<const CNavInfoData*>(&vors),
                                            static_cast<const CNavInfoData*>(&ndbs),
                                            static_cast<const CNavInfoData*>(&fixes)})
             points->CopyRecordTexts();
-        const COBSList obstacles(root, &access);
-        const CAirwayList airways(root, &access);
         airways.BuildGraph();
-        const CSUASList specialUse(root, &access);
-        const CTermList terminal(root, &access);
-        const CSidStarList sids(root, "sid.dat", &access);
-        const CSidStarList stars(root, "star.dat", &access);
-        const CRunwayList runways(root, false, &access);
-        const CCommList comms(root, false, &access);
-        CHTMLBlockList blocks;
-        try {
-            blocks.Load(NativePath(JoinPath(root, "Services\\ZuriraZaruv\\")));
-        } catch (const std::exception&) {
-        }
-        CZuriraZaruvStateList regions;
-        regions.LoadAllStates(directory);
-        fresh_process::NoteHeldMemory();
-        benchmark::DoNotOptimize(airports.GetRecordCount() + airways.GetSegmentCount() + regions.GetSize());
-        blocks.DeleteAll();
-    });
+    }
+    fresh_process::NoteHeldMemory();
+    benchmark::DoNotOptimize(airports.GetRecordCount() + airways.GetSegmentCount() + regions.GetSize());
+    blocks.DeleteAll();
+}
+
+void BM_OpenWholeSetFresh(benchmark::State& state)
+{
+    const std::string& root = SetRoot(state.range(0));
+    Regions();
+    fresh_process::MeasureInChild(state, [&] { OpenWholeSet(root, false); });
+}
+
+void BM_OpenAndPrepareWholeSetFresh(benchmark::State& state)
+{
+    const std::string& root = SetRoot(state.range(0));
+    Regions();
+    fresh_process::MeasureInChild(state, [&] { OpenWholeSet(root, true); });
 }
 
 // The directory's part alone: its 49 region files read, the regions loaded,
@@ -216,6 +230,7 @@ void BM_OpenDirectoryListsFresh(benchmark::State& state)
 
 BENCHMARK(BM_ReadWholeSetFilesFresh)->Apply(WholeSet)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWholeSetFresh)->Apply(WholeSet)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndPrepareWholeSetFresh)->Apply(WholeSet)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDirectoryFilesFresh)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDirectoryFresh)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDirectoryListsFresh)->UseManualTime()->Unit(benchmark::kMillisecond);

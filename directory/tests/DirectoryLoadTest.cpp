@@ -33,6 +33,39 @@ std::vector<std::string> Idents(const CCoreList& list)
     return idents;
 }
 
+// Each airport's identifier, then the texts of its remarks, airport by airport.
+std::vector<std::string> RemarkTexts(const CCoreList& list)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        auto* airport = static_cast<CZuriraZaruvAirport*>(list.GetAt(i));
+        texts.push_back(airport->GetIdent());
+        const CZuriraZaruvRemarkList& remarks = airport->GetRemarks();
+        for (int r = 0; r < remarks.GetSize(); ++r)
+            texts.push_back(remarks.At(r)->GetRecord().text);
+    }
+    return texts;
+}
+
+// What look(t) gives on each of count threads t that start at once.
+template <class Look>
+auto LookedAtOnce(size_t count, Look look)
+{
+    std::atomic<bool> go{false};
+    std::vector<decltype(look(size_t(0)))> seen(count);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < count; ++t)
+        threads.emplace_back([&, t] {
+            while (!go.load())
+                std::this_thread::yield();
+            seen[t] = look(t);
+        });
+    go = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    return seen;
+}
+
 } // namespace
 
 TEST_F(DirectoryFixture, RegionLoadsItsAirportsInNameOrderWithTheirDetails)
@@ -64,24 +97,43 @@ TEST_F(DirectoryThreads, TheAirportsAreMadeOnceForThreadsThatAskAtOnce)
     ASSERT_EQ(expected.size(), 4u);
     const auto shared = Load("WA");
 
-    std::atomic<bool> go{false};
     std::vector<const CFGAirportList*> lists(4);
-    std::vector<std::vector<std::string>> seen(lists.size());
-    std::vector<std::thread> threads;
-    for (size_t t = 0; t < lists.size(); ++t)
-        threads.emplace_back([&, t] {
-            while (!go.load())
-                std::this_thread::yield();
-            lists[t] = &shared->GetAirportList();
-            seen[t] = Idents(*lists[t]);
-        });
-    go = true;
-    for (std::thread& thread : threads)
-        thread.join();
+    const auto seen = LookedAtOnce(lists.size(), [&](size_t t) {
+        lists[t] = &shared->GetAirportList();
+        return Idents(*lists[t]);
+    });
     for (size_t t = 0; t < lists.size(); ++t) {
         EXPECT_EQ(lists[t], lists[0]);
         EXPECT_EQ(seen[t], expected);
     }
+}
+
+// A region's detail rows are indexed by airport at the first look-up, not as
+// the region is read: the airport list made on one thread and searches on
+// others at once all find each airport's rows, in file order, as a region
+// asked from one thread does.
+TEST_F(DirectoryThreads, RowsIndexedAtTheFirstLookUpAnswerThreadsThatAskAtOnce)
+{
+    SDirectoryRegion region = TwoAirports();
+    region.remarks = {{4, "", "d1"}, {2, "", "b1"}, {4, "", "d2"}, {1, "", "a1"}, {2, "", "b2"}, {4, "", "d3"}};
+    Write(region);
+    const auto searched = [](const CZuriraZaruvData& from) {
+        CSearchResultsList found;
+        from.SearchByText("", found);
+        return RemarkTexts(found);
+    };
+    const auto alone = Load("WA");
+    const std::vector<std::string> expectedList = RemarkTexts(alone->GetAirportList());
+    const std::vector<std::string> expectedSearch = searched(*Load("WA"));
+    ASSERT_EQ(expectedList.size(), 4u + 6u);
+
+    const auto shared = Load("WA");
+    const auto seen = LookedAtOnce(4, [&](size_t t) {
+        return t == 0 ? RemarkTexts(shared->GetAirportList()) : searched(*shared);
+    });
+    EXPECT_EQ(seen[0], expectedList);
+    for (size_t t = 1; t < seen.size(); ++t)
+        EXPECT_EQ(seen[t], expectedSearch) << t;
 }
 
 TEST_F(DirectoryFixture, DetailRowsOfInterleavedAirportsKeepTheirFileOrder)

@@ -11,11 +11,15 @@
 #include "TestNavList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -140,6 +144,53 @@ TEST_F(NavInfoData, RecordNameViewsGiveEveryTextWholeWhateverItsLength)
         // Compared whole, not printed: the long ones would fill the log.
         EXPECT_TRUE(views[1] == std::string(lengths[i], char('A' + i))) << lengths[i] << ": " << views[1].size();
     }
+}
+
+// The data loader copies the record texts once it has handed the list over,
+// while the pilot's searches may read it already: threads that read every
+// record's names while another copies them read what a list that copied them
+// first gives, and the texts are copied once.
+TEST_F(NavInfoData, RecordTextsCopiedWhileOtherThreadsReadGiveTheSameNames)
+{
+    std::string csv = "ident,name,lat,lon\n";
+    for (int i = 0; i < 3000; ++i)
+        csv += "P" + std::to_string(i) + ",Point " + std::to_string(i) + "," + std::to_string(i % 80) + ",-100\n";
+    WriteContent(Content(csv));
+    const auto namesOf = [](const CNavInfoData& list) {
+        std::vector<std::string> names;
+        for (int r = 0; r < list.GetRecordCount(); ++r)
+            for (const std::string_view text : list.GetRecordNameViews(r))
+                names.emplace_back(text);
+        return names;
+    };
+    const auto copiedFirst = Open();
+    ASSERT_TRUE(copiedFirst->CopyRecordTexts());
+    const std::vector<std::string> expected = namesOf(*copiedFirst);
+    ASSERT_EQ(expected.size(), 3000u * CRecordTexts::Views().size());
+
+    const auto shared = Open();
+    std::atomic<bool> go{false};
+    const auto waitForGo = [&] {
+        while (!go.load())
+            std::this_thread::yield();
+    };
+    std::vector<std::vector<std::string>> seen(3);
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] {
+        waitForGo();
+        shared->CopyRecordTexts();
+    });
+    for (auto& names : seen)
+        threads.emplace_back([&] {
+            waitForGo();
+            names = namesOf(*shared);
+        });
+    go = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const auto& names : seen)
+        EXPECT_TRUE(names == expected);
+    EXPECT_FALSE(shared->CopyRecordTexts());
 }
 
 TEST_F(NavInfoData, LatitudeIndexLiesJustBeforeTheFirstRecordAtOrAboveTheLatitude)
