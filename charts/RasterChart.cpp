@@ -5,6 +5,7 @@
 #include "GreatCircle.h"
 #include "MapTiles.h"
 #include "PixelTruncate.h"
+#include "PolygonContains.h"
 #include "SecureFile.h"
 
 #include <algorithm>
@@ -224,6 +225,18 @@ double CRasterChart::ComputePixelsPerNm() const
 SImagePoint CRasterChart::PointToPixel(const CChartPoint& position, int zoom) const
 {
     return ScalePixelToZoom(m_grid.PointToPixel(position), zoom);
+}
+
+bool CRasterChart::Shows(const CChartPoint& position) const
+{
+    const SImagePoint pixel = PointToPixel(CRasterRegistration::InWesternForm(position), 0);
+    if (pixel.x < 0 || pixel.x >= GetWidth(0) || pixel.y < 0 || pixel.y >= GetHeight(0))
+        return false;
+    const auto corner = [this](int i) {
+        const CRasterRegistration& point = m_outline.GetAt(i);
+        return SImagePoint{point.GetX(), point.GetY()};
+    };
+    return m_outline.GetSize() < 3 || PolygonContains(m_outline.GetSize(), corner, pixel.x + 0.5, pixel.y + 0.5);
 }
 
 SImagePoint CRasterChart::ScalePixelToZoom(SImagePoint fullSize, int zoom) const

@@ -37,6 +37,7 @@
 #include "Track.h"
 #include "TrackList.h"
 #include "Waypoint.h"
+#include "WindowPart.h"
 
 #include <GL/gl.h>
 
@@ -99,32 +100,6 @@ const CChartPoint& PointOf(const CCoreList& list, int index)
 {
     return *static_cast<const CChartPoint*>(list.GetAt(index));
 }
-
-// The window's part of a frame's picture, in the picture's pixels: turned,
-// the square the turned window stays within.
-struct SWindowPart {
-    double middleX;
-    double middleY;
-    double halfWidth;
-    double halfHeight;
-
-    SWindowPart(SIZE pictureSize, double angleDeg)
-        : middleX(pictureSize.cx / 2.0), middleY(pictureSize.cy / 2.0)
-    {
-        const double halfDiagonal = std::hypot(pictureSize.cx, pictureSize.cy) / 2;
-        halfWidth = angleDeg == 0 ? pictureSize.cx / 2.0 : halfDiagonal;
-        halfHeight = angleDeg == 0 ? pictureSize.cy / 2.0 : halfDiagonal;
-    }
-    // Whether the box of the four corners meets the part grown by margin
-    // pixels on every side.
-    bool Meets(const POINT* corners, double margin) const
-    {
-        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-        return right >= middleX - halfWidth - margin && left <= middleX + halfWidth + margin
-               && bottom >= middleY - halfHeight - margin && top <= middleY + halfHeight + margin;
-    }
-};
 
 // The TAWS tiles of the level by their cell, each with itself when it holds
 // ground the data set does not know (it paints that itself), else null.
