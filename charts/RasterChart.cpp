@@ -227,16 +227,15 @@ SImagePoint CRasterChart::PointToPixel(const CChartPoint& position, int zoom) co
     return ScalePixelToZoom(m_grid.PointToPixel(position), zoom);
 }
 
-bool CRasterChart::Shows(const CChartPoint& position) const
+bool CRasterChart::ShowsPixel(double x, double y) const
 {
-    const SImagePoint pixel = PointToPixel(CRasterRegistration::InWesternForm(position), 0);
-    if (pixel.x < 0 || pixel.x >= GetWidth(0) || pixel.y < 0 || pixel.y >= GetHeight(0))
+    if (x < 0 || x >= GetWidth(0) || y < 0 || y >= GetHeight(0))
         return false;
     const auto corner = [this](int i) {
         const CRasterRegistration& point = m_outline.GetAt(i);
         return SImagePoint{point.GetX(), point.GetY()};
     };
-    return m_outline.GetSize() < 3 || PolygonContains(m_outline.GetSize(), corner, pixel.x + 0.5, pixel.y + 0.5);
+    return m_outline.GetSize() < 3 || PolygonContains(m_outline.GetSize(), corner, x, y);
 }
 
 SImagePoint CRasterChart::ScalePixelToZoom(SImagePoint fullSize, int zoom) const

@@ -13,6 +13,7 @@
 #include "OGLBackgroundLayer.h"
 #include "RasterChart.h"
 #include "RasterList.h"
+#include "RasterRegistration.h"
 #include "TextureTile.h"
 #include "WindowPart.h"
 
@@ -24,6 +25,57 @@ namespace {
 // The window's places judged lie at most this many pixels apart, its edge
 // pixels among them.
 constexpr int kSampleStepPx = 16;
+// A chart's pixels are projected at the window's places this far apart and
+// interpolated between: its mapping is all but straight over so short a
+// run, and a projection costs as much as a hundred interpolations.
+constexpr int kLatticeStepPx = 128;
+
+// A chart's full-size pixels under the window's places.
+class CChartUnderWindow {
+public:
+    template <class PlaceAt>
+    CChartUnderWindow(const CRasterChart& chart, SIZE window, PlaceAt placeAt)
+        : m_chart(chart), m_window(window), m_columns((window.cx + kLatticeStepPx - 1) / kLatticeStepPx + 1),
+          m_rows((window.cy + kLatticeStepPx - 1) / kLatticeStepPx + 1), m_box(chart.GetOutlineBounds()),
+          m_boxed(chart.GetOutline().GetSize() >= 3)
+    {
+        for (int row = 0; row < m_rows; ++row)
+            for (int column = 0; column < m_columns; ++column)
+                m_pixels.push_back(chart.PointToPixel(placeAt(Edge(column, window.cx), Edge(row, window.cy)), 0));
+    }
+    // Whether the chart shows at the window's point (x, y), over the place.
+    bool Shows(double x, double y, const CChartPoint& place) const
+    {
+        // Beyond the outline's box, and so beyond the lattice's straight runs
+        // of a chart far away, nothing is projected.
+        if (m_boxed && !m_box.ContainsPoint(CRasterRegistration::InWesternForm(place)))
+            return false;
+        const int column = std::min(static_cast<int>(x) / kLatticeStepPx, m_columns - 2);
+        const int row = std::min(static_cast<int>(y) / kLatticeStepPx, m_rows - 2);
+        const double across = (x - Edge(column, m_window.cx)) / (Edge(column + 1, m_window.cx) - Edge(column, m_window.cx));
+        const double down = (y - Edge(row, m_window.cy)) / (Edge(row + 1, m_window.cy) - Edge(row, m_window.cy));
+        const auto at = [&](int c, int r) { return m_pixels[static_cast<std::size_t>(r * m_columns + c)]; };
+        const auto blend = [&](auto axis) {
+            const double top = axis(at(column, row)) + across * (axis(at(column + 1, row)) - axis(at(column, row)));
+            const double bottom =
+                axis(at(column, row + 1)) + across * (axis(at(column + 1, row + 1)) - axis(at(column, row + 1)));
+            return top + down * (bottom - top);
+        };
+        return m_chart.ShowsPixel(blend([](SImagePoint p) { return p.x; }), blend([](SImagePoint p) { return p.y; }));
+    }
+
+private:
+    // The lattice's line i across a side of that length.
+    static double Edge(int i, int length) { return std::min(i * kLatticeStepPx, length); }
+
+    const CRasterChart& m_chart;
+    SIZE m_window;
+    int m_columns;
+    int m_rows;
+    CChartRect m_box;
+    bool m_boxed;
+    std::vector<SImagePoint> m_pixels;
+};
 
 // How the tiles of a list show a place: whether any holds it, and whether
 // one that does is black there (drawn over the others, as the light
@@ -69,32 +121,34 @@ SViewCoverage CFinalDraw::JudgeCoverage(const CBuildImageBase& builder, POINT or
     if (!mapping || pictureSize.cx < 1 || pictureSize.cy < 1 || (coverage.chartType < 0 && !judgeBlack))
         return coverage;
     const SWindowPart window(pictureSize, angleDeg);
-    const auto placeAt = [&](POINT at) {
+    const auto placeAt = [&](double x, double y) {
+        const POINT at = window.PictureAt(x, y);
         CChartPoint place;
         mapping->PixelToPoint({origin.x + at.x, origin.y + at.y}, place);
         return place;
     };
-    std::vector<CRasterChart*> near;
+    std::vector<CChartUnderWindow> near;
     if (coverage.chartType >= 0) {
-        const CChartPoint corners[4] = {placeAt(window.PictureAt(0, 0)), placeAt(window.PictureAt(pictureSize.cx, 0)),
-                                        placeAt(window.PictureAt(0, pictureSize.cy)),
-                                        placeAt(window.PictureAt(pictureSize.cx, pictureSize.cy))};
+        const CChartPoint corners[4] = {placeAt(0, 0), placeAt(pictureSize.cx, 0), placeAt(0, pictureSize.cy),
+                                        placeAt(pictureSize.cx, pictureSize.cy)};
         const auto [south, north] = std::minmax({corners[0].GetLatitude(), corners[1].GetLatitude(),
                                                  corners[2].GetLatitude(), corners[3].GetLatitude()});
         const auto [west, east] = std::minmax({corners[0].GetLongitude(), corners[1].GetLongitude(),
                                                corners[2].GetLongitude(), corners[3].GetLongitude()});
-        near = charts->GetChartsInRect(coverage.chartType, CChartRect(west, east, north, south));
-        std::erase(near, nullptr);
+        for (const CRasterChart* chart : charts->GetChartsInRect(coverage.chartType, CChartRect(west, east, north, south)))
+            if (chart)
+                near.emplace_back(*chart, pictureSize, placeAt);
     }
     // The build looked for pictures in its area only: ground beyond it, in
     // a view moved on since, is still to come rather than without pictures.
     const CChartRect built = builder.GetViewChartRect();
     const bool satellite = kind == BackgroundKind::kSatellite;
-    window.ForEachSample(kSampleStepPx, [&](POINT at) {
-        const CChartPoint place = placeAt(at);
+    window.ForEachSample(kSampleStepPx, [&](double x, double y) {
+        const CChartPoint place = placeAt(x, y);
         bool charted = false;
         if (coverage.chartType >= 0) {
-            charted = std::any_of(near.begin(), near.end(), [&](const CRasterChart* chart) { return chart->Shows(place); });
+            charted = std::any_of(near.begin(), near.end(),
+                                  [&](const CChartUnderWindow& chart) { return chart.Shows(x, y, place); });
             (charted ? coverage.chartFound : coverage.chartMissing) = true;
         }
         if (judgeBlack && !charted && !coverage.black && !(satellite && TilesAt(GetChartTiles(), place).held)) {

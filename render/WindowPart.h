@@ -42,9 +42,9 @@ struct SWindowPart {
         return {static_cast<int>(std::lround(middleX + across * m_cos - down * m_sin)),
                 static_cast<int>(std::lround(middleY + across * m_sin + down * m_cos))};
     }
-    // Calls visit with the picture's pixel of each of the window's pixels on
-    // a grid at most step apart, the window's edge pixels among them, until
-    // visit returns false.
+    // Calls visit(x, y) at the window's pixels (their middles) on a grid at
+    // most step apart, the window's edge pixels among them, until visit
+    // returns false.
     template <class Visit>
     void ForEachSample(int step, Visit visit) const
     {
@@ -53,7 +53,7 @@ struct SWindowPart {
         const int rows = (m_size.cy + step - 2) / step + 1;
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column)
-                if (!visit(PictureAt(along(m_size.cx, column), along(m_size.cy, row))))
+                if (!visit(along(m_size.cx, column), along(m_size.cy, row)))
                     return;
     }
 
