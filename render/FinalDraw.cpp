@@ -261,7 +261,8 @@ void CFinalDraw::DrawScreenOverlays(const SFrame& frame)
     }
     // Judged anew at every frame: the window's ground moves under a build
     // shown while the pilot pans, and turns with a track-up map.
-    m_coverNotices = viewcoverage::Notices(JudgeCoverage(frame.builder, frame.origin, frame.pictureSize, frame.angleDeg));
+    m_coverNotices =
+        viewcoverage::Notices(JudgeCoverage(frame.builder, frame.origin, frame.pictureSize, frame.angleDeg));
     for (const std::string& text : m_coverNotices)
         notice(text.c_str());
     m_pInstruments->DrawInstruments(*this, frame.builder, frame.origin, frame.angleDeg, frame.route);

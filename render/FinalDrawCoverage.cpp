@@ -52,8 +52,8 @@ public:
             return false;
         const int column = std::min(static_cast<int>(x) / kLatticeStepPx, m_columns - 2);
         const int row = std::min(static_cast<int>(y) / kLatticeStepPx, m_rows - 2);
-        const double across = (x - Edge(column, m_window.cx)) / (Edge(column + 1, m_window.cx) - Edge(column, m_window.cx));
-        const double down = (y - Edge(row, m_window.cy)) / (Edge(row + 1, m_window.cy) - Edge(row, m_window.cy));
+        const double across = Fraction(x, column, m_window.cx);
+        const double down = Fraction(y, row, m_window.cy);
         const auto at = [&](int c, int r) { return m_pixels[static_cast<std::size_t>(r * m_columns + c)]; };
         const auto blend = [&](auto axis) {
             const double top = axis(at(column, row)) + across * (axis(at(column + 1, row)) - axis(at(column, row)));
@@ -67,6 +67,11 @@ public:
 private:
     // The lattice's line i across a side of that length.
     static double Edge(int i, int length) { return std::min(i * kLatticeStepPx, length); }
+    // How far at lies from line i to line i + 1.
+    static double Fraction(double at, int i, int length)
+    {
+        return (at - Edge(i, length)) / (Edge(i + 1, length) - Edge(i, length));
+    }
 
     const CRasterChart& m_chart;
     SIZE m_window;
@@ -135,7 +140,8 @@ SViewCoverage CFinalDraw::JudgeCoverage(const CBuildImageBase& builder, POINT or
                                                  corners[2].GetLatitude(), corners[3].GetLatitude()});
         const auto [west, east] = std::minmax({corners[0].GetLongitude(), corners[1].GetLongitude(),
                                                corners[2].GetLongitude(), corners[3].GetLongitude()});
-        for (const CRasterChart* chart : charts->GetChartsInRect(coverage.chartType, CChartRect(west, east, north, south)))
+        const CChartRect box(west, east, north, south);
+        for (const CRasterChart* chart : charts->GetChartsInRect(coverage.chartType, box))
             if (chart)
                 near.emplace_back(*chart, pictureSize, placeAt);
     }

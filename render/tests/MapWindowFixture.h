@@ -8,6 +8,7 @@
 #include "FinalDraw.h"
 #include "GDImage.h"
 #include "GDTextItemList.h"
+#include "MapTilesList.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
 
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A square picture of one colour, kept to the end of the tests.
@@ -112,6 +114,29 @@ inline CChartPoint PixelsFrom(const CBuildImageBase& builder, const CChartPoint&
     CChartPoint moved;
     builder.GetProjection()->PixelToPoint({pixel.x + east, pixel.y + south}, moved);
     return moved;
+}
+
+// A frame of a map window of the background kind at the zoom level, its
+// middle so many pixels from the place, built with margins as the map window
+// builds (around the square that holds it for a turned map), and shown
+// shownEast pixels further east, where the pilot has panned on since; and
+// the notices of its background's coverage it drew.
+struct SCoverageFrame {
+    std::unique_ptr<CGDImage> frame;
+    std::vector<std::string> notices;
+};
+inline SCoverageFrame CoverageFrame(int kind, int zoom, CMapTilesList* store, const std::string& root, SIZE window,
+                                    int margin, bool turned, const CChartPoint& place, POINT offset, int shownEast)
+{
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings(nullptr);
+    settings.SetBackground(kind);
+    CBuildImageBase builder(zoom, &settings, store, root, nullptr, false);
+    const CChartPoint centre = PixelsFrom(builder, place, offset.x, offset.y);
+    BuildWindowWithMargins(renderer, builder, window, margin, turned, centre);
+    std::unique_ptr<CGDImage> frame =
+        FrameCopy(renderer, builder, settings, window, PixelsFrom(builder, centre, shownEast, 0));
+    return {std::move(frame), renderer.GetCoverNotices()};
 }
 
 // The frame's red pixels, which only its notices hold on a map without

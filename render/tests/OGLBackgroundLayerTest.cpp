@@ -398,15 +398,10 @@ TEST_F(OGLBackgroundCover, WhereThePicturesLeaveTheWindowBlackTheFrameSaysSo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_prefs->SetCourse(c.turnDeg);
-        CFinalDraw renderer;
-        CDisplayMapPrefs settings(nullptr);
-        settings.SetBackground(c.kind);
-        CBuildImageBase builder(c.zoom, &settings, &m_store, qz::TerrainDataDir(), nullptr, false);
-        BuildWindowWithMargins(renderer, builder, kWindow, kMargin, c.turnDeg != 0, c.centre);
-        const std::unique_ptr<CGDImage> frame =
-            FrameCopy(renderer, builder, settings, kWindow, PixelsFrom(builder, c.centre, c.shownEast, 0));
+        const auto [frame, notices] = CoverageFrame(c.kind, c.zoom, &m_store, qz::TerrainDataDir(), kWindow, kMargin,
+                                                    c.turnDeg != 0, c.centre, {0, 0}, c.shownEast);
         ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
-        EXPECT_EQ(renderer.GetCoverNotices(), c.notices);
+        EXPECT_EQ(notices, c.notices);
         // The terrain warning map's own notices and colours aside, the
         // notices are all the red, and only the ground beyond the pictures
         // is black.

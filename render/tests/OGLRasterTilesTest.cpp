@@ -332,20 +332,15 @@ TEST_F(OGLRasterCover, WhereNoChartCoversTheWindowTheFrameSaysSo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_prefs->SetCourse(c.turnDeg);
-        CFinalDraw renderer;
-        CDisplayMapPrefs settings(nullptr);
-        settings.SetBackground(c.kind);
-        CBuildImageBase builder(7, &settings, nullptr, "", nullptr, false);
-        const CChartPoint centre = PixelsFrom(builder, c.from, c.east, c.south);
-        BuildWindowWithMargins(renderer, builder, kWindow, kMargin, c.turnDeg != 0, centre);
-        const std::unique_ptr<CGDImage> frame =
-            FrameCopy(renderer, builder, settings, kWindow, PixelsFrom(builder, centre, c.shownEast, 0));
+        const auto [frame, notices] = CoverageFrame(c.kind, 7, nullptr, "", kWindow, kMargin, c.turnDeg != 0, c.from,
+                                                    {c.east, c.south}, c.shownEast);
         ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
-        EXPECT_EQ(renderer.GetCoverNotices(), c.notice.empty() ? std::vector<std::string>{}
-                                                                 : std::vector<std::string>{c.notice});
+        EXPECT_EQ(notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
         EXPECT_EQ(NoticeRedPixels(*frame, 1) > 20, !c.notice.empty()) << NoticeRedPixels(*frame, 1);
         // Without a background the ground no chart covers shows black.
-        if (COGLBackgroundLayer::RasterChartType(c.kind) >= 0)
-            EXPECT_EQ(BlackPixelsBesideNotices(*frame, 1) > 0, !c.notice.empty()) << BlackPixelsBesideNotices(*frame, 1);
+        if (COGLBackgroundLayer::RasterChartType(c.kind) >= 0) {
+            const int black = BlackPixelsBesideNotices(*frame, 1);
+            EXPECT_EQ(black > 0, !c.notice.empty()) << black;
+        }
     }
 }
