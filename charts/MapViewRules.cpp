@@ -2,6 +2,7 @@
 
 #include "CoordSystem.h"
 #include "GreatCircle.h"
+#include "PolygonContains.h"
 
 #include <cmath>
 #include <cstdio>
@@ -146,30 +147,13 @@ std::array<POINT, 4> SegmentBand(POINT from, POINT to)
             POINT{to.x + ox, to.y + oy}};
 }
 
-namespace {
-
-// Even-odd rule, as the band's region is filled.
-bool PolygonContains(const std::array<POINT, 4>& polygon, double x, double y)
-{
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const POINT& a = polygon[i];
-        const POINT& b = polygon[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / static_cast<double>(b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
-}
-
-} // namespace
-
 bool SquareTouchesBand(POINT centre, const std::array<POINT, 4>& band)
 {
     // A filled region holds the pixels whose middles lie inside it, so a
     // band of no width holds none.
     for (int y = centre.y - 5; y < centre.y + 5; ++y)
         for (int x = centre.x - 5; x < centre.x + 5; ++x)
-            if (PolygonContains(band, x + 0.5, y + 0.5))
+            if (PolygonContains(4, [&band](int i) { return band[static_cast<std::size_t>(i)]; }, x + 0.5, y + 0.5))
                 return true;
     return false;
 }

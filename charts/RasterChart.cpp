@@ -5,6 +5,7 @@
 #include "GreatCircle.h"
 #include "MapTiles.h"
 #include "PixelTruncate.h"
+#include "PolygonContains.h"
 #include "SecureFile.h"
 
 #include <algorithm>
@@ -224,6 +225,17 @@ double CRasterChart::ComputePixelsPerNm() const
 SImagePoint CRasterChart::PointToPixel(const CChartPoint& position, int zoom) const
 {
     return ScalePixelToZoom(m_grid.PointToPixel(position), zoom);
+}
+
+bool CRasterChart::ShowsPixel(double x, double y) const
+{
+    if (x < 0 || x >= GetWidth(0) || y < 0 || y >= GetHeight(0))
+        return false;
+    const auto corner = [this](int i) {
+        const CRasterRegistration& point = m_outline.GetAt(i);
+        return SImagePoint{point.GetX(), point.GetY()};
+    };
+    return m_outline.GetSize() < 3 || PolygonContains(m_outline.GetSize(), corner, x, y);
 }
 
 SImagePoint CRasterChart::ScalePixelToZoom(SImagePoint fullSize, int zoom) const

@@ -79,6 +79,10 @@ public:
     double GetPixelsPerNm() const { return m_pixelsPerNm; }
 
     SImagePoint PointToPixel(const CChartPoint& position, int zoom) const;
+    // Whether the chart shows its full-size pixel (x, y): its scan holds it,
+    // and its outline where it has one (the collar beyond is cut away on the
+    // map).
+    bool ShowsPixel(double x, double y) const;
     CChartPoint PixelToPoint(SImagePoint pixel, int zoom) const;
     SImagePoint ScalePixelToZoom(SImagePoint fullSize, int zoom) const;
 

@@ -24,6 +24,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 CFinalDraw::CFinalDraw()
     : m_pInstruments(std::make_unique<CBuildImageNextInfo>()), m_vertices(kVertexBufferSize),
       m_pTraffic(std::make_unique<CTrafficOpenGLLayer>()), m_pRouteProfile(std::make_unique<CRegistryProfile>(""))
@@ -155,7 +157,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     const int pictureWidth = frame.pictureSize.cx;
     const int pictureHeight = frame.pictureSize.cy;
 
-    frame.origin = FrameOrigin(frame);
+    frame.origin = FrameOrigin(frame.centrePixel, frame.pictureSize);
     // The window takes its points to the picture's pixels by the origin the
     // frame is drawn from: the picture's middle is not the built centre's
     // pixel on a map squeezed to keep distances true.
@@ -221,9 +223,9 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     Unlock(lock);
 }
 
-POINT CFinalDraw::FrameOrigin(const SFrame& frame)
+POINT CFinalDraw::FrameOrigin(POINT centrePixel, SIZE pictureSize)
 {
-    return {frame.centrePixel.x - frame.pictureSize.cx / 2, frame.centrePixel.y - frame.pictureSize.cy / 2};
+    return {centrePixel.x - pictureSize.cx / 2, centrePixel.y - pictureSize.cy / 2};
 }
 
 void CFinalDraw::TurnMap(double angleDeg)
@@ -244,15 +246,25 @@ void CFinalDraw::RemoveUnusedTiles()
 
 void CFinalDraw::DrawScreenOverlays(const SFrame& frame)
 {
+    int line = 0;
+    const auto notice = [&](const char* text) { DrawBackgroundNotice(text, line++); };
     if (m_terrainUnavailable)
-        DrawBackgroundNotice(CBuildTawsLayer::kUnavailableText);
+        notice(CBuildTawsLayer::kUnavailableText);
     if (m_satelliteUnavailable)
-        DrawBackgroundNotice(CSatLayer::kUnavailableText);
+        notice(CSatLayer::kUnavailableText);
     if (m_tawsWithoutAltitude)
-        DrawBackgroundNotice(CBuildTawsLayer::kNoAltitudeText);
-    // Below the others: the unknown ground's colour is told beside it.
-    if (m_tawsLoading || m_tawsNoData)
-        DrawBackgroundNotice(m_tawsLoading ? CBuildTawsLayer::kLoadingText : CBuildTawsLayer::kNoDataText, 1);
+        notice(CBuildTawsLayer::kNoAltitudeText);
+    // On the second line at least: the unknown ground's colour is told beside it.
+    if (m_tawsLoading || m_tawsNoData) {
+        line = std::max(line, 1);
+        notice(m_tawsLoading ? CBuildTawsLayer::kLoadingText : CBuildTawsLayer::kNoDataText);
+    }
+    // Judged anew at every frame: the window's ground moves under a build
+    // shown while the pilot pans, and turns with a track-up map.
+    m_coverNotices =
+        viewcoverage::Notices(JudgeCoverage(frame.builder, frame.origin, frame.pictureSize, frame.angleDeg));
+    for (const std::string& text : m_coverNotices)
+        notice(text.c_str());
     m_pInstruments->DrawInstruments(*this, frame.builder, frame.origin, frame.angleDeg, frame.route);
     // What the pilot drags lies over the instruments.
     const CDisplayMapPrefs& settings = frame.settings;

@@ -21,12 +21,14 @@
 #include "DrawSingleIcon.h"
 #include "PlateMap.h"
 #include "TextureStacks.h"
+#include "ViewCoverage.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -163,6 +165,14 @@ public:
     // so rather than leave the pilot a black map.
     void SetSatelliteUnavailable(bool unavailable) { m_satelliteUnavailable = unavailable; }
     bool IsSatelliteUnavailable() const { return m_satelliteUnavailable; }
+    // What the background of a frame of the builder's map centred on the
+    // point, turned by angleDeg, leaves uncovered in a window of that size:
+    // judged at the window's own places from the tiles of the lists and the
+    // installed charts, never in the build's margins (caller holds the lock).
+    SViewCoverage FindViewCoverage(const CBuildImageBase& builder, SIZE pictureSize, const CChartPoint& centre,
+                                   double angleDeg);
+    // The notices the last frame drew of its coverage, below the others.
+    const std::vector<std::string>& GetCoverNotices() const { return m_coverNotices; }
     int GetTilesReady() const { return m_tilesReady; }
     int GetRepaintRequest() const { return m_repaintRequest; }
 
@@ -186,8 +196,11 @@ private:
     };
 
     void DrawFrame(SFrame& frame);
-    // The window's top-left in the picture's pixels.
-    static POINT FrameOrigin(const SFrame& frame);
+    // The window's top-left in the picture's pixels, from the pixel of the
+    // window's middle.
+    static POINT FrameOrigin(POINT centrePixel, SIZE pictureSize);
+    // FindViewCoverage for the window's top-left at origin.
+    SViewCoverage JudgeCoverage(const CBuildImageBase& builder, POINT origin, SIZE pictureSize, double angleDeg);
     // The model-view matrix of a frame's map, pushed: the map's turn.
     static void TurnMap(double angleDeg);
     // The tiles no build uses any more, with their textures.
@@ -343,6 +356,7 @@ private:
     // The last unknown-terrain pass drew cells still loading / without data.
     bool m_tawsLoading = false;
     bool m_tawsNoData = false;
+    std::vector<std::string> m_coverNotices;
     std::set<std::tuple<int, int, int>> m_tawsCellsWithoutData;
     std::unique_ptr<CGLTexture> m_pUnknownTerrain;
     std::vector<int> m_runways;

@@ -81,7 +81,7 @@ void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& se
     SFrame frame{builder, settings};
     frame.centrePixel = builder.PointToPixel(centre);
     frame.pictureSize = pictureSize;
-    frame.origin = FrameOrigin(frame);
+    frame.origin = FrameOrigin(frame.centrePixel, frame.pictureSize);
     frame.angleDeg = angleDeg;
     frame.userWaypoints = std::move(userWaypoints);
     const bool drawLayers = GetTawsTiles().GetSize() == 0 && MapLayersWorthKeeping(frame, GetWidth(), GetHeight());

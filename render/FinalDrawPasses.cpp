@@ -37,6 +37,7 @@
 #include "Track.h"
 #include "TrackList.h"
 #include "Waypoint.h"
+#include "WindowPart.h"
 
 #include <GL/gl.h>
 
@@ -99,50 +100,6 @@ const CChartPoint& PointOf(const CCoreList& list, int index)
 {
     return *static_cast<const CChartPoint*>(list.GetAt(index));
 }
-
-// The window's part of a frame's picture, in the picture's pixels. A turned
-// map shows the picture turned about the window's middle (the map's course
-// up): a place is in the window when it falls inside as the screen shows it,
-// not merely inside the square the turned window stays within.
-struct SWindowPart {
-    double middleX;
-    double middleY;
-    double halfWidth;
-    double halfHeight;
-    // Half the sides of the picture's box that holds the turned window.
-    double boxHalfWidth;
-    double boxHalfHeight;
-    double cosTurn;
-    double sinTurn;
-
-    SWindowPart(SIZE pictureSize, double angleDeg)
-        : middleX(pictureSize.cx / 2.0), middleY(pictureSize.cy / 2.0), halfWidth(pictureSize.cx / 2.0),
-          halfHeight(pictureSize.cy / 2.0), cosTurn(std::cos(angleDeg * std::numbers::pi / 180)),
-          sinTurn(std::sin(angleDeg * std::numbers::pi / 180))
-    {
-        const double halfDiagonal = std::hypot(pictureSize.cx, pictureSize.cy) / 2;
-        boxHalfWidth = angleDeg == 0 ? halfWidth : halfDiagonal;
-        boxHalfHeight = angleDeg == 0 ? halfHeight : halfDiagonal;
-    }
-    // Whether the box of the four corners, as the screen shows them, meets
-    // the window grown by margin pixels on every side.
-    bool Meets(const POINT* corners, double margin) const
-    {
-        double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
-        for (int i = 0; i < 4; ++i) {
-            const double dx = corners[i].x - middleX;
-            const double dy = corners[i].y - middleY;
-            const double x = dx * cosTurn + dy * sinTurn;
-            const double y = dy * cosTurn - dx * sinTurn;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-        return right >= -halfWidth - margin && left <= halfWidth + margin && bottom >= -halfHeight - margin
-               && top <= halfHeight + margin;
-    }
-};
 
 // The TAWS tiles of the level by their cell, each with itself when it holds
 // ground the data set does not know (it paints that itself), else null.

@@ -246,8 +246,10 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                   pictureDrawn = true;
                                   if (terrainDrawn)
                                       picture->MakeColorTransparent(GLByteOrder(kPaperColor));
-                                  renderer->AddBackgroundTile(
-                                      WrapPicture(picture, corners, fileLevel, tileKind, column, row));
+                                  CTextureTile* tile = WrapPicture(picture, corners, fileLevel, tileKind, column, row);
+                                  // The files' black is ground they hold no picture of: frames tell it.
+                                  tile->NoteBlackPixels();
+                                  renderer->AddBackgroundTile(tile);
                               });
                           });
         return terrainDrawn || pictureDrawn;

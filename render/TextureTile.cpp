@@ -3,6 +3,10 @@
 #include "GLTexture.h"
 #include "OGLImage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 CTextureTile::CTextureTile() = default;
 
 CTextureTile::~CTextureTile() = default;
@@ -46,6 +50,62 @@ void CTextureTile::SetImage(const CGDImage& picture, const CChartPoint& northWes
     copy.CopyFrom(picture);
     copy.ResizeSmooth(size);
     m_pGLImage = std::make_unique<COGLImage>(copy, true, 100);
+}
+
+double CTextureTile::TurnedWithin(double longitude) const
+{
+    for (const double turn : {0.0, -360.0, 360.0})
+        if (longitude + turn >= GetNorthWest().GetLongitude() && longitude + turn < GetNorthEast().GetLongitude())
+            return longitude + turn;
+    return longitude;
+}
+
+bool CTextureTile::Holds(const CChartPoint& place) const
+{
+    const double longitude = TurnedWithin(place.GetLongitude());
+    return longitude >= GetNorthWest().GetLongitude() && longitude < GetNorthEast().GetLongitude()
+           && place.GetLatitude() <= GetNorthWest().GetLatitude() && place.GetLatitude() > GetSouthWest().GetLatitude();
+}
+
+void CTextureTile::NoteBlackPixels()
+{
+    m_black.clear();
+    if (!m_pGLImage)
+        return;
+    const int width = m_pGLImage->GetWidth();
+    const int height = m_pGLImage->GetHeight();
+    bool any = false;
+    std::vector<bool> black(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        // GL pictures lie bottom row first.
+        const int* row = m_pGLImage->PixelRow(height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const auto word = static_cast<std::uint32_t>(row[x]);
+            if ((word & 0xFFFFFF) == 0 && (word >> 24) != 0) {
+                black[static_cast<std::size_t>(y) * width + x] = true;
+                any = true;
+            }
+        }
+    }
+    if (any) {
+        m_black = std::move(black);
+        m_blackWidth = width;
+    }
+}
+
+bool CTextureTile::IsBlackAt(const CChartPoint& place) const
+{
+    if (m_black.empty())
+        return false;
+    const int height = static_cast<int>(m_black.size()) / m_blackWidth;
+    const double west = GetNorthWest().GetLongitude();
+    const double east = GetNorthEast().GetLongitude();
+    const double north = GetNorthWest().GetLatitude();
+    const double south = GetSouthWest().GetLatitude();
+    const double longitude = TurnedWithin(place.GetLongitude());
+    const int x = std::clamp(static_cast<int>((longitude - west) / (east - west) * m_blackWidth), 0, m_blackWidth - 1);
+    const int y = std::clamp(static_cast<int>((north - place.GetLatitude()) / (north - south) * height), 0, height - 1);
+    return m_black[static_cast<std::size_t>(y) * m_blackWidth + x];
 }
 
 CGLTexture* CTextureTile::GetTexture(bool create)

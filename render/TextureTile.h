@@ -8,6 +8,7 @@
 #include "CoreObject.h"
 
 #include <memory>
+#include <vector>
 
 class CGDImage;
 class CGLTexture;
@@ -41,6 +42,16 @@ public:
     const CChartPoint& GetNorthEast() const { return m_corners[1]; }
     const CChartPoint& GetSouthWest() const { return m_corners[2]; }
     const CChartPoint& GetSouthEast() const { return m_corners[3]; }
+    // Whether the place lies in the box of the tile's corners, on any turn
+    // of longitudes (a view reaching past the date line shows both sides).
+    bool Holds(const CChartPoint& place) const;
+
+    // Keeps where the GL picture is opaque black, the background files'
+    // colour of ground they hold no picture of: frames tell it after the
+    // picture itself has gone with its upload.
+    void NoteBlackPixels();
+    // Whether the picture was black at the place the tile holds.
+    bool IsBlackAt(const CChartPoint& place) const;
 
     // source: the chart object of a raster chart tile, a key only. kind: the
     // background kind the tile was made for. sortValue orders the tile in its
@@ -65,8 +76,15 @@ protected:
     std::unique_ptr<CGLTexture> m_pTexture;
 
 private:
+    // The longitude turned by a whole turn into the tile's span where that
+    // brings it there.
+    double TurnedWithin(double longitude) const;
+
     std::unique_ptr<COGLImage> m_pGLImage;
     CChartPoint m_corners[4];
+    // The picture's black pixels, top row first; empty when it has none.
+    std::vector<bool> m_black;
+    int m_blackWidth = 0;
     int m_level = -1;
     const void* m_pSource = nullptr;
     double m_sortValue = 0;

@@ -142,17 +142,6 @@ TEST_F(FinalDraw, ItemsOfTheBuildLandOnTheirWindowPixels)
 
 // A background whose files are missing is said in the frame's top-left
 // corner, in red on white, above the map.
-// The program's rendered-text cache for the length of a test.
-struct STextCache {
-    CGDTextItemList texts;
-    STextCache() { g_pTextItems = &texts; }
-    ~STextCache()
-    {
-        g_pTextItems = nullptr;
-        texts.DeleteAll();
-    }
-};
-
 TEST_F(FinalDraw, MissingBackgroundSourcesAreSaidInTheCorner)
 {
     // Labels are drawn from the program's rendered-text cache.

@@ -2,17 +2,21 @@
 // terrain detail and TAWS tiles from the sample region's terrain, reuse of
 // the tiles still in view, and the notice when terrain is missing.
 
+#include "ActiveReceiverFixture.h"
 #include "BuildImageBase.h"
 #include "ChartCoordObject.h"
+#include "ChartGlobals.h"
 #include "ChartPoint.h"
 #include "CoordSystem.h"
 #include "DisplayMapPrefs.h"
 #include "FinalDraw.h"
 #include "MapTiles.h"
 #include "MapTilesList.h"
+#include "MapWindowFixture.h"
 #include "OGLBackgroundLayer.h"
 #include "OGLImage.h"
 #include "QzPaths.h"
+#include "RasterList.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
 #include "SatLayer.h"
@@ -21,6 +25,7 @@
 #include "TerrainTilesList.h"
 #include "TextureDetailTerrainTile.h"
 #include "TextureTawsTile.h"
+#include "ViewCoverage.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +33,8 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -321,4 +328,88 @@ TEST_F(OGLBackground, MissingSatelliteImageryIsSaidOnTheMap)
     EXPECT_TRUE(m_renderer.IsSatelliteUnavailable());
     BuildAt(2, 6);
     EXPECT_FALSE(m_renderer.IsSatelliteUnavailable());
+}
+
+namespace {
+
+// The planner's map window over the sample region's terrain and background
+// pictures and the sample sectional, built with margins as the map window
+// builds, the receiver's preferences turning the map.
+class OGLBackgroundCover : public ActiveReceiverTest {
+protected:
+    void SetUp() override
+    {
+        ActiveReceiverTest::SetUp();
+        g_pTerrainTiles = &m_terrain;
+        m_charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
+        theRasterList = &m_charts;
+    }
+    void TearDown() override
+    {
+        theRasterList = nullptr;
+        g_pTerrainTiles = nullptr;
+        ActiveReceiverTest::TearDown();
+    }
+
+    DataSetFolders m_folders;
+    CTerrainTilesList m_terrain{qz::TerrainDataDir(), m_folders};
+    CMapTilesList m_store{"TB", qz::TerrainDataDir(), m_folders};
+    CRasterList m_charts;
+};
+
+} // namespace
+
+// Beyond the sample region's pictures the map is black: the frame says so
+// where the window shows some of it, judged at the window's own places as
+// the frame shows them, never in the build's margins, turned with the map,
+// moved on past its build. Where the build's view reaches the black but the
+// window does not, it says nothing.
+TEST_F(OGLBackgroundCover, WhereThePicturesLeaveTheWindowBlackTheFrameSaysSo)
+{
+    constexpr SIZE kWindow{1380, 660};
+    constexpr int kMargin = 300;
+    const CChartPoint seattle(47.45, -122.3);
+    const CChartPoint spokane(47.62, -117.53);
+    const std::string black = viewcoverage::kNoMapDataText;
+    const std::string noSectional = "NO SECTIONAL CHART COVERS THIS VIEW";
+    const struct {
+        const char* what;
+        int kind, zoom;
+        CChartPoint centre;
+        // The window's middle shown so many pixels east of the build's.
+        int shownEast;
+        double turnDeg;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {"terrain, the margins beyond the region", 1, 5, seattle, 0, 0, {}},
+        {"terrain, wide", 1, 2, seattle, 0, 0, {black}},
+        {"light, turned: its corners reach past the region", 2, 5, seattle, 0, 60, {black}},
+        {"light, turned: the square about it reaches past the region", 2, 5, seattle, 0, 90, {}},
+        {"brown, wide", 3, 4, seattle, 0, 0, {black}},
+        {"terrain, moved past the build toward the region's edge", 1, 5, seattle, -600, 0, {black}},
+        {"terrain warning, which tells its own unknown ground", 5, 2, seattle, 0, 0, {}},
+        {"sectional, wide", 8, 2, seattle, 0, 0, {"NO SECTIONAL CHART COVERS PART OF THIS VIEW", black}},
+        {"sectional, beyond the sample chart", 8, 7, spokane, 0, 0, {noSectional}},
+        {"sectional, beyond the sample chart, turned", 8, 7, spokane, 0, 45, {noSectional}},
+        {"sectional, beyond the sample chart and the region", 8, 6, spokane, 0, 0, {noSectional, black}},
+    };
+    const STextCache cache;
+    m_prefs->SetOrientation(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_prefs->SetCourse(c.turnDeg);
+        const auto [frame, notices] = CoverageFrame(c.kind, c.zoom, &m_store, qz::TerrainDataDir(), kWindow, kMargin,
+                                                    c.turnDeg != 0, c.centre, {0, 0}, c.shownEast);
+        ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
+        EXPECT_EQ(notices, c.notices);
+        // The terrain warning map's own notices and colours aside, the
+        // notices are all the red, and only the ground beyond the pictures
+        // is black.
+        if (c.kind == 5)
+            continue;
+        const int lines = static_cast<int>(c.notices.size());
+        EXPECT_EQ(NoticeRedPixels(*frame, std::max(lines, 1)) > 20 * lines, lines > 0);
+        const bool blackSaid = std::find(c.notices.begin(), c.notices.end(), black) != c.notices.end();
+        EXPECT_EQ(BlackPixelsBesideNotices(*frame, lines) > 0, blackSaid) << BlackPixelsBesideNotices(*frame, lines);
+    }
 }

@@ -3,12 +3,14 @@
 // away at the outline, foreign charts under US ones, and the sample
 // sectional drawn in a frame.
 
+#include "ActiveReceiverFixture.h"
 #include "BackgroundKinds.h"
 #include "BuildImageBase.h"
 #include "ChartGlobals.h"
 #include "DisplayMapPrefs.h"
 #include "FinalDraw.h"
 #include "GLTestFixture.h"
+#include "MapWindowFixture.h"
 #include "OGLBackgroundLayer.h"
 #include "OGLImage.h"
 #include "QzPaths.h"
@@ -23,6 +25,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -261,4 +264,83 @@ TEST_F(OGLRasterFrame, SectionalBackgroundShowsTheSampleChart)
         EXPECT_GT(lit, 40);
     }
     theRasterList = nullptr;
+}
+
+namespace {
+
+// The test's chart in a map window of 200 x 100 at zoom 7 (960 pixels a
+// degree of longitude, 1440 of latitude), built with margins of 100 pixels
+// as the map window builds, the receiver's preferences turning the map.
+class OGLRasterCover : public ActiveReceiverTest {
+protected:
+    void SetUp() override
+    {
+        ActiveReceiverTest::SetUp();
+        WriteChart((m_folder / "US" / "Sectionals").string(), "Seattle");
+        m_charts.LoadCharts(m_folder.string() + "/");
+        theRasterList = &m_charts;
+    }
+    void TearDown() override
+    {
+        theRasterList = nullptr;
+        ActiveReceiverTest::TearDown();
+    }
+
+    CRasterList m_charts;
+};
+
+} // namespace
+
+// Beyond the charts' outlines the map's bare paper shows, which would pass for
+// a chart with nothing on it: the frame says no chart covers the window, or
+// part of it. Judged at the window's own places, as the frame shows them:
+// never in the build's margins, the window turned with the map and moved on
+// past its build.
+TEST_F(OGLRasterCover, WhereNoChartCoversTheWindowTheFrameSaysSo)
+{
+    constexpr SIZE kWindow{200, 100};
+    constexpr int kMargin = 100;
+    const CChartPoint onChart(47.5, -122.5);
+    // The outline's west and north edges, a tenth of a degree inside the grid.
+    const CChartPoint westEdge(47.5, -122.9);
+    const CChartPoint northEdge(47.9, -122.5);
+    const std::string part = "NO SECTIONAL CHART COVERS PART OF THIS VIEW";
+    const struct {
+        const char* what;
+        int kind;
+        CChartPoint from;
+        // The window's middle so many pixels east and south of it; shown
+        // so many more pixels east of the build's.
+        int east, south, shownEast;
+        double turnDeg;
+        std::string notice;
+    } cases[] = {
+        {"on the chart", kSectionalKind, onChart, 0, 0, 0, 0, ""},
+        {"on the chart, the build's margins beyond it", kSectionalKind, westEdge, 110, 0, 0, 0, ""},
+        {"half on it", kSectionalKind, westEdge, 0, 0, 0, 0, part},
+        {"moved past the build to half on it", kSectionalKind, westEdge, 110, 0, -110, 0, part},
+        {"turned, its corners beyond", kSectionalKind, westEdge, 105, 0, 0, 30, part},
+        {"turned, on it though the square about it is not", kSectionalKind, northEdge, 0, 106, 0, 90, ""},
+        {"far from it", kSectionalKind, CChartPoint(40, -100), 0, 0, 0, 0, "NO SECTIONAL CHART COVERS THIS VIEW"},
+        {"no world chart", 9, onChart, 0, 0, 0, 0, "NO WAC CHART COVERS THIS VIEW"},
+        {"no terminal area chart", 10, onChart, 0, 0, 0, 0, "NO TERMINAL AREA CHART COVERS THIS VIEW"},
+        {"no low enroute chart", 11, onChart, 0, 0, 0, 0, "NO LOW ENROUTE CHART COVERS THIS VIEW"},
+        {"a kind of no chart type", 14, onChart, 0, 0, 0, 0, ""},
+    };
+    const STextCache cache;
+    m_prefs->SetOrientation(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_prefs->SetCourse(c.turnDeg);
+        const auto [frame, notices] = CoverageFrame(c.kind, 7, nullptr, "", kWindow, kMargin, c.turnDeg != 0, c.from,
+                                                    {c.east, c.south}, c.shownEast);
+        ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
+        EXPECT_EQ(notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
+        EXPECT_EQ(NoticeRedPixels(*frame, 1) > 20, !c.notice.empty()) << NoticeRedPixels(*frame, 1);
+        // Without a background the ground no chart covers shows black.
+        if (COGLBackgroundLayer::RasterChartType(c.kind) >= 0) {
+            const int black = BlackPixelsBesideNotices(*frame, 1);
+            EXPECT_EQ(black > 0, !c.notice.empty()) << black;
+        }
+    }
 }

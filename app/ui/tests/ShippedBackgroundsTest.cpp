@@ -5,6 +5,8 @@
 // picture under every place of the view, and no notice says the background
 // is unavailable; each scanned chart kind shows its sample chart. Satellite
 // imagery is the one background the data set cannot hold, and says so.
+// Where the window reaches past the sample chart or the region's pictures
+// the frame says so, and only there.
 
 #include "BackgroundKinds.h"
 #include "BuildImageBase.h"
@@ -18,6 +20,7 @@
 #include "MapBackgrounds.h"
 #include "MapTilesList.h"
 #include "MapWnd.h"
+#include "OGLBackgroundLayer.h"
 #include "OGLImage.h"
 #include "QzPaths.h"
 #include "RendererGlobals.h"
@@ -26,6 +29,7 @@
 #include "TerrainTilesList.h"
 #include "TextureTile.h"
 #include "VectorMenuRows.h"
+#include "ViewCoverage.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,7 @@ constexpr int kNoBackground = BackgroundKind::kNone;
 constexpr int kFirstChartKind = BackgroundKind::kFirstChart;
 constexpr int kLastChartKind = BackgroundKind::kLastChart;
 constexpr int kSatelliteKind = BackgroundKind::kSatellite;
+constexpr int kTawsKind = BackgroundKind::kTaws;
 constexpr int kLastKind = BackgroundKind::kSatellite;
 
 // The sample region, less a margin of a coarse level's pixel or two, where a
@@ -102,6 +107,23 @@ bool Shown(CTextureTileList& tiles, const CChartPoint& place)
 
 class ShippedBackgrounds : public testing::Test {
 protected:
+    // Places of a window without a chart tile showing, and without that
+    // or a background picture showing more than black.
+    struct SUncovered {
+        int uncharted = 0;
+        int black = 0;
+    };
+    SUncovered Uncovered(const std::vector<CChartPoint>& places)
+    {
+        SUncovered uncovered;
+        for (const CChartPoint& at : places) {
+            const bool charted = Shown(m_renderer.GetChartTiles(), at);
+            uncovered.uncharted += charted ? 0 : 1;
+            uncovered.black += charted || Shown(m_renderer.GetBackgroundTiles(), at) ? 0 : 1;
+        }
+        return uncovered;
+    }
+
     void SetUp() override
     {
         const std::string script = std::string(qz::SourceDir()) + "/scripts/data-root.sh";
@@ -134,8 +156,17 @@ protected:
     // window of that client size, as the window builds it (its client with
     // the window's margins), then the sweep of the tiles it left. The places
     // of the client turned by the angle (a track-up frame turns the picture
-    // under the window) on a grid across it.
-    std::vector<CChartPoint> BuildAt(int kind, int zoom, const CChartPoint& centre, SIZE client, double turnDeg)
+    // under the window) on a grid across it, its corners among them; the
+    // same of the client shrunk and grown by kEdgePx on every side; and what
+    // a frame of it says the background leaves uncovered.
+    static constexpr int kEdgePx = 2;
+    struct SSeen {
+        std::vector<CChartPoint> places;
+        std::vector<CChartPoint> inner;
+        std::vector<CChartPoint> outer;
+        SViewCoverage coverage;
+    };
+    SSeen BuildAt(int kind, int zoom, const CChartPoint& centre, SIZE client, double turnDeg)
     {
         m_settings.SetBackground(kind);
         CBuildImageBase builder(zoom, &m_settings, m_store.get(), m_root.string() + "/", nullptr, false);
@@ -152,19 +183,23 @@ protected:
         const RECT& picture = builder.GetImageCoords()->GetPixelRect();
         const double middleX = (picture.left + picture.right) / 2.0;
         const double middleY = (picture.top + picture.bottom) / 2.0;
-        std::vector<CChartPoint> places;
-        for (int i = 0; i <= 8; ++i) {
-            for (int j = 0; j <= 8; ++j) {
-                const double x = client.cx * (j / 8.0 - 0.5);
-                const double y = client.cy * (i / 8.0 - 0.5);
-                const POINT at{static_cast<int>(std::lround(middleX + x * std::cos(turn) - y * std::sin(turn))),
-                               static_cast<int>(std::lround(middleY + x * std::sin(turn) + y * std::cos(turn)))};
-                CChartPoint place;
-                builder.GetImageCoords()->PixelToPoint(at, place);
-                places.push_back(place);
+        const auto placesOf = [&](int grownPx) {
+            std::vector<CChartPoint> places;
+            for (int i = 0; i <= 8; ++i) {
+                for (int j = 0; j <= 8; ++j) {
+                    const double x = (client.cx + 2 * grownPx) * (j / 8.0 - 0.5);
+                    const double y = (client.cy + 2 * grownPx) * (i / 8.0 - 0.5);
+                    const POINT at{static_cast<int>(std::lround(middleX + x * std::cos(turn) - y * std::sin(turn))),
+                                   static_cast<int>(std::lround(middleY + x * std::sin(turn) + y * std::cos(turn)))};
+                    CChartPoint place;
+                    builder.GetImageCoords()->PixelToPoint(at, place);
+                    places.push_back(place);
+                }
             }
-        }
-        return places;
+            return places;
+        };
+        return {placesOf(0), placesOf(-kEdgePx), placesOf(kEdgePx),
+                m_renderer.FindViewCoverage(builder, client, centre, turnDeg)};
     }
 
     std::filesystem::path m_root = MakeScratchFolder("shipped-backgrounds");
@@ -201,12 +236,35 @@ TEST_F(ShippedBackgrounds, EveryOfferedBackgroundDrawsTheSampleRegionAtEveryLeve
             for (int zoom = 1; zoom <= levels; ++zoom) {
                 for (const auto& window : windows) {
                     for (const double turnDeg : {0.0, 60.0}) {
-                        const std::vector<CChartPoint> seenPlaces = BuildAt(kind, zoom, place.centre, window.client, turnDeg);
+                        const auto [seenPlaces, inner, outer, coverage] =
+                            BuildAt(kind, zoom, place.centre, window.client, turnDeg);
                         const std::string seen = where + "at level " + std::to_string(zoom) + " over " + place.name
                                                  + " in the " + window.name + "'s window"
                                                  + (turnDeg != 0 ? ", turned" : ", north up");
                         EXPECT_FALSE(m_renderer.IsTerrainUnavailable()) << seen;
                         EXPECT_EQ(m_renderer.IsSatelliteUnavailable(), kind == kSatelliteKind) << seen;
+                        // The frame says where the tiles leave places of the window without a
+                        // chart of the kind, or black, and only there: the window's corners
+                        // among the places, a window not wholly on a chart or the pictures
+                        // has places off them. An edge within kEdgePx of the window's is not
+                        // judged, where the tiles' pixels and the frame's may differ by one.
+                        const SUncovered within = Uncovered(inner);
+                        const SUncovered around = Uncovered(outer);
+                        if (COGLBackgroundLayer::RasterChartType(kind) >= 0) {
+                            if (within.uncharted > 0) {
+                                EXPECT_TRUE(coverage.chartMissing) << seen;
+                            }
+                            if (around.uncharted == 0) {
+                                EXPECT_FALSE(coverage.chartMissing) << seen;
+                            }
+                        }
+                        const bool blackJudged = kind != kNoBackground && kind != kTawsKind;
+                        if (blackJudged && within.black > 0) {
+                            EXPECT_TRUE(coverage.black) << seen;
+                        }
+                        if (!blackJudged || around.black == 0) {
+                            EXPECT_FALSE(coverage.black) << seen;
+                        }
                         if (kind == kNoBackground)
                             continue;
                         if (kind >= kFirstChartKind && kind <= kLastChartKind && place.sampleCharts) {
