@@ -981,8 +981,9 @@ TEST_F(ActiveReceiverTest, TawsGroundOutsideTheTurnedWindowIsNotToldOf)
         const std::unique_ptr<CGDImage> frame = FrameCopy(map.renderer, map.builder, map.settings, kWindow, middle);
         ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
         EXPECT_EQ(map.renderer.IsTawsGroundWithoutData(), c.inView);
-        if (!c.inView)
+        if (!c.inView) {
             EXPECT_EQ(UnknownGroundShare(*frame), 0) << "nothing of it in the window";
+        }
         EXPECT_FALSE(map.renderer.IsTawsGroundLoading());
     }
 }
