@@ -498,6 +498,13 @@ void CMapBaseWnd::hideEvent(QHideEvent* event)
     m_buildThread.Finish(GetZoomLevel()).reset();
     m_pShownBuilder.reset();
     m_pRenderer->DropContext();
+    // The last frame goes too (from the settings as well, unless another
+    // window's frame is there now): shown again, the window builds at its
+    // first paint, and a frame of where the aircraft was minutes ago would
+    // look current meanwhile.
+    if (m_pSettings && m_pSettings->GetMapSnapshot() == m_pLastFrame.get())
+        m_pSettings->SetMapSnapshot(nullptr);
+    m_pLastFrame.reset();
     m_droppedWhileHidden = 1;
 }
 
