@@ -2,6 +2,7 @@
 
 #include "AllPrefs.h"
 #include "AppMessages.h"
+#include "BuildHeap.h"
 #include "BuildImageBase.h"
 #include "BuildTawsLayer.h"
 #include "CoordSystem.h"
@@ -506,6 +507,9 @@ void CMapBaseWnd::hideEvent(QHideEvent* event)
         m_pSettings->SetMapSnapshot(nullptr);
     m_pLastFrame.reset();
     m_droppedWhileHidden = 1;
+    // What the window freed goes back to the system now: a page shown in
+    // its place may build nothing that would give it back.
+    GiveBackFreeBuildMemory();
 }
 
 void CMapBaseWnd::showEvent(QShowEvent* event)
