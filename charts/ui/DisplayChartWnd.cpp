@@ -16,6 +16,7 @@
 #include "WinApp.h"
 
 #include <QContextMenuEvent>
+#include <QHideEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -209,6 +210,16 @@ void CDisplayChartWnd::resizeEvent(QResizeEvent*)
 {
     m_pBackBuffer.reset();
     LayoutScrollBars();
+}
+
+void CDisplayChartWnd::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    m_pChartImage.reset();
+    m_pBackBuffer.reset();
+    m_imageRect = {0, 0, 0, 0};
 }
 
 void CDisplayChartWnd::OnScroll(Qt::Orientation bar, int code, int trackPosition)

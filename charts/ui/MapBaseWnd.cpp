@@ -2,6 +2,7 @@
 
 #include "AllPrefs.h"
 #include "AppMessages.h"
+#include "BuildHeap.h"
 #include "BuildImageBase.h"
 #include "BuildTawsLayer.h"
 #include "CoordSystem.h"
@@ -498,7 +499,17 @@ void CMapBaseWnd::hideEvent(QHideEvent* event)
     m_buildThread.Finish(GetZoomLevel()).reset();
     m_pShownBuilder.reset();
     m_pRenderer->DropContext();
+    // The last frame goes too (from the settings as well, unless another
+    // window's frame is there now): shown again, the window builds at its
+    // first paint, and a frame of where the aircraft was minutes ago would
+    // look current meanwhile.
+    if (m_pSettings && m_pSettings->GetMapSnapshot() == m_pLastFrame.get())
+        m_pSettings->SetMapSnapshot(nullptr);
+    m_pLastFrame.reset();
     m_droppedWhileHidden = 1;
+    // What the window freed goes back to the system now: a page shown in
+    // its place may build nothing that would give it back.
+    GiveBackFreeBuildMemory();
 }
 
 void CMapBaseWnd::showEvent(QShowEvent* event)

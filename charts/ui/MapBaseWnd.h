@@ -119,6 +119,9 @@ public:
     bool IsBuildPending() const { return m_buildThread.IsPending(); }
     bool IsGLDropped() const { return m_noGL != 0; }
     CFinalDraw* GetRenderer() const { return m_pRenderer.get(); }
+    // The picture of the last frame painted; null before the first, and
+    // while the window is hidden.
+    const CGDImage* GetLastFrame() const { return m_pLastFrame.get(); }
 
     // A scroll-bar request (the window system's scroll codes).
     void OnScroll(Qt::Orientation bar, int code, int trackPosition);
@@ -192,8 +195,11 @@ protected:
     void EndPan();
     void resizeEvent(QResizeEvent* event) override;
     // A map hidden with its window or tab (the main window while the
-    // cockpit flies, another tab chosen) frees its picture and its whole GL
-    // context; shown again, it makes them anew from the same view.
+    // cockpit flies, another tab chosen, a cockpit page left) frees its
+    // build, its last frame and its whole GL context (the tiles' textures
+    // and pictures, the map layers); shown again, it makes them anew from
+    // the same view, black (or the terrain warning map's unknown ground)
+    // until its first build is done.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Composes the shown picture's frame when it is of the current level,

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -125,6 +126,19 @@ TEST_F(DisplayChartWnd, KeptPictureServesScrollsOfUpTo300Pixels)
     window.UpdateChartImage();
     EXPECT_EQ(window.GetImageRect().top, 1);
     EXPECT_EQ(window.GetChartImage()->GetHeight(), 900);
+}
+
+// Hidden with its tab or the main window, the window holds no picture of
+// the chart; shown again, it paints the same view as before.
+TEST_F(DisplayChartWnd, AHiddenWindowHoldsNoPictureAndPaintsTheSameViewWhenShownAgain)
+{
+    const QImage before = window.grab().toImage();
+    ASSERT_NE(window.GetChartImage(), nullptr);
+    window.hide();
+    EXPECT_EQ(window.GetChartImage(), nullptr);
+    window.show();
+    EXPECT_EQ(window.grab().toImage(), before);
+    EXPECT_NE(window.GetChartImage(), nullptr);
 }
 
 // Clicks on a scroll bar's arrows or page area are whole steps, as the

@@ -65,6 +65,26 @@ TEST_F(MapWndFixture, AMapHiddenWithItsWindowHoldsNoContextAndDrawsTheSameWhenSh
     map->setParent(nullptr);
 }
 
+// Hidden, the map holds no picture of its last frame either, nor do its
+// settings; shown again, it is black until its build is done.
+TEST_F(MapWndFixture, AHiddenMapHoldsNoFrameAndIsBlackUntilItsBuildIsDone)
+{
+    ASSERT_TRUE(PaintAndWaitForImage());
+    ASSERT_NE(map->GetLastFrame(), nullptr);
+    ASSERT_EQ(settings->GetMapSnapshot(), map->GetLastFrame());
+    map->hide();
+    EXPECT_EQ(map->GetLastFrame(), nullptr);
+    EXPECT_EQ(settings->GetMapSnapshot(), nullptr);
+
+    map->show();
+    const QImage first = Shown(*map);
+    EXPECT_TRUE(map->IsBuildPending()) << "the first paint builds";
+    EXPECT_FALSE(ShowsSomething(first));
+    EXPECT_EQ(first.pixel(0, 0), qRgb(0, 0, 0));
+    ASSERT_TRUE(PaintAndWaitForImage());
+    EXPECT_TRUE(ShowsSomething(Shown(*map)));
+}
+
 // A build running when the map is hidden is thrown away; shown again, the
 // map builds and draws the view as it would have.
 TEST_F(MapWndFixture, AMapHiddenDuringItsBuildDrawsTheSameWhenShownAgain)

@@ -1,9 +1,11 @@
 // A page switch stops the GL drawing of the maps of the page left and resumes
 // that of the maps of the page shown; a switch that shows the same page again
-// leaves its map drawing, its picture kept.
+// leaves its map drawing, its picture kept. A page hidden holds none of its
+// map's pictures and draws its view again once shown.
 
 #include "BlockPrefsDisplayMap.h"
 #include "EglContext.h"
+#include "FinalDraw.h"
 #include "InflightCodes.h"
 #include "InflightStatus.h"
 #include "MapWnd.h"
@@ -11,6 +13,7 @@
 #include "RendererGlobals.h"
 #include "WinApp.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,4 +68,25 @@ TEST_F(PageSwitchMapTest, OnlyAPageLeftStopsItsMapAndOnlyAPageShownResumesIt)
     EXPECT_EQ(map->GetShownBuilder(), nullptr);
     page->OnAppNotify(inflight::kPageShown, &status);
     EXPECT_FALSE(map->IsGLDropped()) << "the page is shown";
+}
+
+TEST_F(PageSwitchMapTest, AHiddenPageHoldsNoPictureOfItsMapAndDrawsItsViewAgainWhenShown)
+{
+    CMapWnd* map = page->GetMap();
+    const auto built = [map] { return !map->IsBuildPending() && map->GetShownBuilder() && map->GetLastFrame(); };
+    ASSERT_TRUE(QTest::qWaitFor(built, 10000));
+    const QImage before = map->grab().toImage();
+
+    page->hide();
+    EXPECT_EQ(map->GetShownBuilder(), nullptr);
+    EXPECT_EQ(map->GetLastFrame(), nullptr);
+    EXPECT_FALSE(map->GetRenderer()->HasContext());
+    EXPECT_EQ(map->GetRenderer()->GetBackgroundTiles().GetSize(), 0);
+
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        map->update();
+        return built();
+    }, 10000));
+    EXPECT_EQ(map->grab().toImage(), before);
 }
