@@ -6,8 +6,12 @@
 // over the middle of the nation. The first rebuild of the process is reported apart (first_ms);
 // BM_NationFirstRebuildOfFreshProcesses times it at level 1 in eight fresh processes; at another
 // level, run that level alone, e.g. --benchmark_filter=BM_NationRebuild/3$.
+// BM_RealNationFramesAfterRebuild draws the frames after rebuilds over the
+// real US set the build imports (RealNavSet.h), at every level over the
+// middle of the contiguous states.
 
 #include "MapWindowBench.h"
+#include "RealNavSet.h"
 #include "SyntheticNavFolder.h"
 
 #include <algorithm>
@@ -39,6 +43,35 @@ struct SNation {
 SNation& Nation()
 {
     static SNation nation;
+    return nation;
+}
+
+// The real set's lists and the middle of the box of its fixes in the
+// contiguous states (the set reaches beyond them, to Alaska and the islands).
+struct SRealNation {
+    CMapDataSet data{CRealNavSet::Nation().GetDataRoot(), CRealNavSet::Nation().GetAccess()};
+    CChartPoint middle;
+
+    SRealNation()
+    {
+        const CWPTList& fixes = data.GetFixes();
+        double west = -66, east = -125, south = 50, north = 24;
+        for (int i = 0; i < fixes.GetRecordCount(); ++i) {
+            const CChartPoint p = fixes.GetRecordPosition(i);
+            if (p.GetLatitude() < 24 || p.GetLatitude() > 50 || p.GetLongitude() < -125 || p.GetLongitude() > -66)
+                continue;
+            west = std::min(west, p.GetLongitude());
+            east = std::max(east, p.GetLongitude());
+            south = std::min(south, p.GetLatitude());
+            north = std::max(north, p.GetLatitude());
+        }
+        middle = CChartPoint((south + north) / 2, (west + east) / 2);
+    }
+};
+
+SRealNation& RealNation()
+{
+    static SRealNation nation;
     return nation;
 }
 
@@ -88,6 +121,18 @@ void BM_NationFramesAfterRebuild(benchmark::State& state)
     TimeFramesAfterRebuilds(state, window, "nation-" + std::to_string(state.range(0)));
 }
 
+void BM_RealNationFramesAfterRebuild(benchmark::State& state)
+{
+    if (!HasContext(state))
+        return;
+    if (!CRealNavSet::Nation().IsPresent()) {
+        state.SkipWithError("no real nation-sized set: build the nation_data target");
+        return;
+    }
+    SMapWindow window(RealNation().data, static_cast<int>(state.range(0)), RealNation().middle);
+    TimeFramesAfterRebuilds(state, window, "real-nation-" + std::to_string(state.range(0)));
+}
+
 void BM_NationRebuild(benchmark::State& state)
 {
     if (!HasContext(state))
@@ -107,6 +152,7 @@ BENCHMARK(BM_NationPannedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_NationDraggedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationMovedFrameDrawnWhole)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationFramesAfterRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealNationFramesAfterRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationFirstRebuildOfFreshProcesses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
