@@ -20,24 +20,31 @@ namespace {
 
 using namespace mapbench;
 
+struct SBounds {
+    double west, east, south, north;
+};
+
+// The middle of the box of the set's fixes that lie within bounds.
+CChartPoint MiddleOfFixes(const CWPTList& fixes, const SBounds& bounds)
+{
+    SBounds box{bounds.east, bounds.west, bounds.north, bounds.south};
+    for (int i = 0; i < fixes.GetRecordCount(); ++i) {
+        const CChartPoint p = fixes.GetRecordPosition(i);
+        if (p.GetLatitude() < bounds.south || p.GetLatitude() > bounds.north || p.GetLongitude() < bounds.west
+            || p.GetLongitude() > bounds.east)
+            continue;
+        box.west = std::min(box.west, p.GetLongitude());
+        box.east = std::max(box.east, p.GetLongitude());
+        box.south = std::min(box.south, p.GetLatitude());
+        box.north = std::max(box.north, p.GetLatitude());
+    }
+    return CChartPoint((box.south + box.north) / 2, (box.west + box.east) / 2);
+}
+
 struct SNation {
     CSyntheticNavFolder folder{"qz-map-bench", SSyntheticNavCounts::Nation()};
     CMapDataSet data{folder.GetDataRoot(), folder.GetAccess()};
-    CChartPoint middle;
-
-    SNation()
-    {
-        const CWPTList& fixes = data.GetFixes();
-        double west = 180, east = -180, south = 90, north = -90;
-        for (int i = 0; i < fixes.GetRecordCount(); ++i) {
-            const CChartPoint p = fixes.GetRecordPosition(i);
-            west = std::min(west, p.GetLongitude());
-            east = std::max(east, p.GetLongitude());
-            south = std::min(south, p.GetLatitude());
-            north = std::max(north, p.GetLatitude());
-        }
-        middle = CChartPoint((south + north) / 2, (west + east) / 2);
-    }
+    CChartPoint middle = MiddleOfFixes(data.GetFixes(), {-180, 180, -90, 90});
 };
 
 SNation& Nation()
@@ -50,23 +57,7 @@ SNation& Nation()
 // contiguous states (the set reaches beyond them, to Alaska and the islands).
 struct SRealNation {
     CMapDataSet data{CRealNavSet::Nation().GetDataRoot(), CRealNavSet::Nation().GetAccess()};
-    CChartPoint middle;
-
-    SRealNation()
-    {
-        const CWPTList& fixes = data.GetFixes();
-        double west = -66, east = -125, south = 50, north = 24;
-        for (int i = 0; i < fixes.GetRecordCount(); ++i) {
-            const CChartPoint p = fixes.GetRecordPosition(i);
-            if (p.GetLatitude() < 24 || p.GetLatitude() > 50 || p.GetLongitude() < -125 || p.GetLongitude() > -66)
-                continue;
-            west = std::min(west, p.GetLongitude());
-            east = std::max(east, p.GetLongitude());
-            south = std::min(south, p.GetLatitude());
-            north = std::max(north, p.GetLatitude());
-        }
-        middle = CChartPoint((south + north) / 2, (west + east) / 2);
-    }
+    CChartPoint middle = MiddleOfFixes(data.GetFixes(), {-125, -66, 24, 50});
 };
 
 SRealNation& RealNation()
