@@ -271,13 +271,51 @@ inline double MedianMs(std::vector<double> times)
     return *middle;
 }
 
+// How long the process's threads have waited, runnable, for a core: on a
+// machine shared with other programs a frame is held up by their work, which
+// tells such a frame from one slow of its own.
+inline double RunQueueWaitMs()
+{
+    double waitMs = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::FILE* stats = std::fopen((task.path() / "schedstat").c_str(), "r");
+        if (!stats)
+            continue;
+        unsigned long long runNs = 0, waitNs = 0;
+        if (std::fscanf(stats, "%llu %llu", &runNs, &waitNs) == 2)
+            waitMs += static_cast<double>(waitNs) / 1e6;
+        std::fclose(stats);
+    }
+    return waitMs;
+}
+
+// The times of one kind of frame over the runs, each with the wait for a
+// core during it.
+struct SFrameTimes {
+    std::vector<double> ms;
+    std::vector<double> waitMs;
+
+    void Report(benchmark::State& state, const std::string& kind) const
+    {
+        if (ms.empty())
+            return;
+        const auto slowest = std::max_element(ms.begin(), ms.end()) - ms.begin();
+        state.counters[kind + "_ms"] = ms[slowest];
+        state.counters[kind + "_wait_ms"] = waitMs[slowest];
+        state.counters[kind + "_med_ms"] = MedianMs(ms);
+    }
+};
+
 // The two frames a window draws just after each rebuild (the new build's
 // map, then the same again, as the next repaint shows it), with the
 // read-back, each build made on a thread as the window's build thread makes
 // it: first_ms and second_ms are the slowest of each over the runs (with
-// their medians), steady_ms the slowest frame of the build after them,
-// ahead_ms the slowest drawing ahead on the build's thread. The two frames
-// after the first rebuild are kept as pictures (KeepFrame) under name.
+// their medians, and first_wait_ms and second_wait_ms how long the threads
+// waited for a core during that slowest frame), steady_ms the slowest frame
+// of the build after them, ahead_ms the slowest drawing ahead on the build's
+// thread. The two frames after the first rebuild are kept as pictures
+// (KeepFrame) under name.
 inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
     std::unique_ptr<CBuildImageBase> shown = window.Build();
@@ -286,6 +324,11 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
         window.renderer.DrawView(*shown, window.settings, {kWidth, kHeight}, window.centre, nullptr, true);
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
+    const auto timeInto = [&](SFrameTimes& times) {
+        const double waitBefore = RunQueueWaitMs();
+        times.ms.push_back(timeMs());
+        times.waitMs.push_back(RunQueueWaitMs() - waitBefore);
+    };
     timeMs();
     double aheadMs = 0;
     shown = window.BuildOnAThread(aheadMs);
@@ -293,28 +336,23 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
         timeMs();
         KeepFrame(window, name + frame);
     }
-    std::vector<double> first, second, steady, ahead;
+    SFrameTimes first, second, steady;
+    double slowestAheadMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         shown = window.BuildOnAThread(aheadMs);
-        ahead.push_back(aheadMs);
+        slowestAheadMs = std::max(slowestAheadMs, aheadMs);
         state.ResumeTiming();
-        first.push_back(timeMs());
-        second.push_back(timeMs());
+        timeInto(first);
+        timeInto(second);
         state.PauseTiming();
-        steady.push_back(timeMs());
+        timeInto(steady);
         state.ResumeTiming();
     }
-    const auto slowest = [](const std::vector<double>& times) {
-        return times.empty() ? 0 : *std::max_element(times.begin(), times.end());
-    };
-    state.counters["first_ms"] = slowest(first);
-    state.counters["first_med_ms"] = MedianMs(first);
-    state.counters["second_ms"] = slowest(second);
-    state.counters["second_med_ms"] = MedianMs(second);
-    state.counters["steady_ms"] = slowest(steady);
-    state.counters["steady_med_ms"] = MedianMs(steady);
-    state.counters["ahead_ms"] = slowest(ahead);
+    first.Report(state, "first");
+    second.Report(state, "second");
+    steady.Report(state, "steady");
+    state.counters["ahead_ms"] = slowestAheadMs;
 }
 
 inline double ThreadCpuMs()

@@ -6,8 +6,12 @@
 // over the middle of the nation. The first rebuild of the process is reported apart (first_ms);
 // BM_NationFirstRebuildOfFreshProcesses times it at level 1 in eight fresh processes; at another
 // level, run that level alone, e.g. --benchmark_filter=BM_NationRebuild/3$.
+// BM_RealNationFramesAfterRebuild draws the frames after rebuilds over the
+// real US set the build imports (RealNavSet.h), at every level over the
+// middle of the contiguous states.
 
 #include "MapWindowBench.h"
+#include "RealNavSet.h"
 #include "SyntheticNavFolder.h"
 
 #include <algorithm>
@@ -16,29 +20,49 @@ namespace {
 
 using namespace mapbench;
 
+struct SBounds {
+    double west, east, south, north;
+};
+
+// The middle of the box of the set's fixes that lie within bounds.
+CChartPoint MiddleOfFixes(const CWPTList& fixes, const SBounds& bounds)
+{
+    SBounds box{bounds.east, bounds.west, bounds.north, bounds.south};
+    for (int i = 0; i < fixes.GetRecordCount(); ++i) {
+        const CChartPoint p = fixes.GetRecordPosition(i);
+        if (p.GetLatitude() < bounds.south || p.GetLatitude() > bounds.north || p.GetLongitude() < bounds.west
+            || p.GetLongitude() > bounds.east)
+            continue;
+        box.west = std::min(box.west, p.GetLongitude());
+        box.east = std::max(box.east, p.GetLongitude());
+        box.south = std::min(box.south, p.GetLatitude());
+        box.north = std::max(box.north, p.GetLatitude());
+    }
+    return CChartPoint((box.south + box.north) / 2, (box.west + box.east) / 2);
+}
+
 struct SNation {
     CSyntheticNavFolder folder{"qz-map-bench", SSyntheticNavCounts::Nation()};
     CMapDataSet data{folder.GetDataRoot(), folder.GetAccess()};
-    CChartPoint middle;
-
-    SNation()
-    {
-        const CWPTList& fixes = data.GetFixes();
-        double west = 180, east = -180, south = 90, north = -90;
-        for (int i = 0; i < fixes.GetRecordCount(); ++i) {
-            const CChartPoint p = fixes.GetRecordPosition(i);
-            west = std::min(west, p.GetLongitude());
-            east = std::max(east, p.GetLongitude());
-            south = std::min(south, p.GetLatitude());
-            north = std::max(north, p.GetLatitude());
-        }
-        middle = CChartPoint((south + north) / 2, (west + east) / 2);
-    }
+    CChartPoint middle = MiddleOfFixes(data.GetFixes(), {-180, 180, -90, 90});
 };
 
 SNation& Nation()
 {
     static SNation nation;
+    return nation;
+}
+
+// The real set's lists and the middle of the box of its fixes in the
+// contiguous states (the set reaches beyond them, to Alaska and the islands).
+struct SRealNation {
+    CMapDataSet data{CRealNavSet::Nation().GetDataRoot(), CRealNavSet::Nation().GetAccess()};
+    CChartPoint middle = MiddleOfFixes(data.GetFixes(), {-125, -66, 24, 50});
+};
+
+SRealNation& RealNation()
+{
+    static SRealNation nation;
     return nation;
 }
 
@@ -88,6 +112,18 @@ void BM_NationFramesAfterRebuild(benchmark::State& state)
     TimeFramesAfterRebuilds(state, window, "nation-" + std::to_string(state.range(0)));
 }
 
+void BM_RealNationFramesAfterRebuild(benchmark::State& state)
+{
+    if (!HasContext(state))
+        return;
+    if (!CRealNavSet::Nation().IsPresent()) {
+        state.SkipWithError("no real nation-sized set: build the nation_data target");
+        return;
+    }
+    SMapWindow window(RealNation().data, static_cast<int>(state.range(0)), RealNation().middle);
+    TimeFramesAfterRebuilds(state, window, "real-nation-" + std::to_string(state.range(0)));
+}
+
 void BM_NationRebuild(benchmark::State& state)
 {
     if (!HasContext(state))
@@ -107,6 +143,7 @@ BENCHMARK(BM_NationPannedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_NationDraggedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationMovedFrameDrawnWhole)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationFramesAfterRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealNationFramesAfterRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationFirstRebuildOfFreshProcesses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
