@@ -17,6 +17,8 @@ public:
     static constexpr const char* kNeedEndpoints = "Please enter a departure and a destination before planning.";
     static constexpr const char* kNeedRouteText =
         "Please type the route: identifiers and airways separated by blanks.\n\nThe route was not changed.";
+    static constexpr const char* kAirwaysNotLoaded =
+        "The airways are still being read. Press OK again in a moment.\n\nThe route was not changed.";
 
     // Whether a typed route names anything at all: a blank text would
     // replace the trip with nothing.

@@ -28,27 +28,31 @@ void CPlainLanguageDlg::OnInitDialog()
 
 void CPlainLanguageDlg::OnOK()
 {
-    // Without the airways a typed route would lose its airway legs.
-    if (theAirwayList.load()) {
-        const std::string text = FromQString(m_pRoute->text());
-        if (m_pPrefs)
-            m_pPrefs->SetText(text);
-        if (!CTripPlanner::HasRouteWords(text)) {
-            AfxMessageBox(CTripPlanner::kNeedRouteText, MB_ICONWARNING);
-            m_pRoute->setFocus();
-            return;
-        }
-        const std::vector<std::string> unused = CTripPlanner::PlanFromText(m_trip, text, g_pUserWaypoints);
-        if (!unused.empty()) {
-            // The pilot corrects the text; the trip stays as it was.
-            AfxMessageBox(CTripPlanner::DescribeUnusedWords(unused), MB_ICONWARNING);
-            m_pRoute->setFocus();
-            return;
-        }
-        if (IApplication* app = AfxGetApp()) {
-            app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
-            app->Notify(NOTIFY_ROUTE_PLANNED, nullptr);
-        }
+    // Without the airways a typed route would lose its airway legs: the
+    // pilot is told, and the text stays for OK once they are in.
+    if (!theAirwayList.load()) {
+        AfxMessageBox(CTripPlanner::kAirwaysNotLoaded, MB_ICONWARNING);
+        m_pRoute->setFocus();
+        return;
+    }
+    const std::string text = FromQString(m_pRoute->text());
+    if (m_pPrefs)
+        m_pPrefs->SetText(text);
+    if (!CTripPlanner::HasRouteWords(text)) {
+        AfxMessageBox(CTripPlanner::kNeedRouteText, MB_ICONWARNING);
+        m_pRoute->setFocus();
+        return;
+    }
+    const std::vector<std::string> unused = CTripPlanner::PlanFromText(m_trip, text, g_pUserWaypoints);
+    if (!unused.empty()) {
+        // The pilot corrects the text; the trip stays as it was.
+        AfxMessageBox(CTripPlanner::DescribeUnusedWords(unused), MB_ICONWARNING);
+        m_pRoute->setFocus();
+        return;
+    }
+    if (IApplication* app = AfxGetApp()) {
+        app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+        app->Notify(NOTIFY_ROUTE_PLANNED, nullptr);
     }
     EndDialog(IDOK);
 }

@@ -19,9 +19,9 @@ public:
 
 protected:
     void OnInitDialog() override;
-    // Replaces the trip once the airways have loaded and closes with OK; a
-    // text with words the route cannot use is shown to the pilot, and the
-    // dialog stays open on it with the trip unchanged.
+    // Replaces the trip and closes with OK; before the airways have loaded,
+    // or with words the route cannot use, the pilot is told, and the dialog
+    // stays open on the text with the trip unchanged.
     void OnOK() override;
 
 private:

@@ -54,17 +54,24 @@ TEST_F(RouteBuildDlgTest, PlainLanguageReplacesTheTripAtItsAltitudeAndKeepsTheTe
     EXPECT_EQ(prefs.GetText(), "KSEA SEA V23 PAE KPAE");
     EXPECT_EQ(heard.codes, (std::vector<int>{NOTIFY_ROUTE_CHANGED, NOTIFY_ROUTE_PLANNED}));
 
-    // Before the airways have loaded OK closes and leaves the trip.
-    theAirwayList = nullptr;
+    // Before the airways have loaded OK tells the pilot so and stays open on
+    // the text, the trip unchanged; once they are in, OK plans it.
+    CAirwayList* const airways = theAirwayList.exchange(nullptr);
     CPlainLanguageDlg again(*trip, &prefs);
-    AnswerNextModal([](QWidget* modal) {
+    AnswerNextModal([&](QWidget* modal) {
         EXPECT_EQ(Control<QLineEdit>(modal, CPlainLanguageDlg::kRouteId)->text(), "KSEA SEA V23 PAE KPAE");
-        Type(modal, CPlainLanguageDlg::kRouteId, "KBLI");
+        Type(modal, CPlainLanguageDlg::kRouteId, "KSEA KBLI");
+        QTest::mouseClick(Control<QPushButton>(modal, IDOK), Qt::LeftButton);
+        EXPECT_TRUE(modal->isVisible());
+        EXPECT_EQ(ShownTexts(), std::vector<std::string>{CTripPlanner::kAirwaysNotLoaded});
+        EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "SEA", "PAE", "KPAE"}));
+        EXPECT_EQ(Control<QLineEdit>(modal, CPlainLanguageDlg::kRouteId)->text(), "KSEA KBLI");
+        theAirwayList = airways;
         QTest::mouseClick(Control<QPushButton>(modal, IDOK), Qt::LeftButton);
     });
     EXPECT_EQ(again.DoModal(), IDOK);
-    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "SEA", "PAE", "KPAE"}));
-    EXPECT_EQ(prefs.GetText(), "KSEA SEA V23 PAE KPAE");
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KBLI"}));
+    EXPECT_EQ(prefs.GetText(), "KSEA KBLI");
 }
 
 // Airways typed with an altitude were chosen for it, their minimum altitudes
