@@ -113,16 +113,31 @@ void CTAWSImage::ColorTaws(const CElevation& altitude)
     }
 }
 
-void CTAWSImage::ColorTawsFromImage(const CGDImage& elevations, std::int16_t altitudeMetres)
+template <class ElevationAt>
+void CTAWSImage::PaintWarnings(int width, int height, ElevationAt elevationAt, std::int16_t altitudeMetres)
 {
     FillAll(kImageClearKey);
-    const int width = std::min(GetWidth(), elevations.GetWidth());
-    const int height = std::min(GetHeight(), elevations.GetHeight());
+    width = std::min(GetWidth(), width);
+    height = std::min(GetHeight(), height);
     for (int y = 0; y < height; ++y) {
         int* pixels = Row(y);
-        for (int x = 0; x < width; ++x) {
-            const int elevation = static_cast<std::int16_t>(elevations.GetPixel(x, y) & 0xFFFF);
-            pixels[x] = WarningColor(elevation, altitudeMetres, kImageClearKey);
-        }
+        for (int x = 0; x < width; ++x)
+            pixels[x] = WarningColor(elevationAt(x, y), altitudeMetres, kImageClearKey);
     }
+}
+
+void CTAWSImage::ColorTawsFromImage(const CGDImage& elevations, std::int16_t altitudeMetres)
+{
+    PaintWarnings(elevations.GetWidth(), elevations.GetHeight(),
+                  [&](int x, int y) { return static_cast<std::int16_t>(elevations.GetPixel(x, y) & 0xFFFF); },
+                  altitudeMetres);
+}
+
+void CTAWSImage::ColorTawsFromSamples(const std::vector<std::int16_t>& elevations, int width,
+                                      std::int16_t altitudeMetres)
+{
+    const int height = width > 0 ? static_cast<int>(elevations.size() / static_cast<size_t>(width)) : 0;
+    PaintWarnings(width, height,
+                  [&](int x, int y) { return elevations[static_cast<size_t>(y) * static_cast<size_t>(width) + x]; },
+                  altitudeMetres);
 }

@@ -368,10 +368,42 @@ TEST_F(TawsTile, RecolouredOnlyWhenTheAltitudeMovesMoreThan23Metres)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.altitude);
         EXPECT_EQ(tile.UpdateTaws(step.altitude), step.repainted);
-        EXPECT_EQ(tile.GetPicture()->GetPixel(0, 0), step.color);
         ASSERT_NE(tile.GetTexture(true), nullptr);
+        EXPECT_EQ(STexels(*tile.GetTexture(true)).Rgb(0, 0), std::uint32_t(step.color));
     }
     const STexels texels(*tile.GetTexture(true));
     EXPECT_EQ(texels.Rgb(0, 0), 0xFF0000u);
     EXPECT_NEAR(texels.Alpha(0, 0), 178, 2);
+}
+
+// The tile keeps its elevations as numbers and lets its painted picture go;
+// its texture is still, texel for texel, the warning picture of the
+// elevations the terrain file holds: real ground in the Cascades, and ground
+// by the Idaho line the data set does not know.
+TEST_F(TawsTile, TexturePaintedFromTheKeptElevationsIsTheWarningPictureOfTheTile)
+{
+    UseMaster();
+    DataSetFolders folders;
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
+    constexpr int kLevel = 7;
+    constexpr int kTile = CTerrainTilesList::kTileSize;
+    CMapTiles* tiles = terrain.GetTiles(kLevel);
+    for (const CChartPoint& place : {CChartPoint(47.4245, -121.4135), CChartPoint(47.0, -116.1)}) {
+        const POINT pixel = terrain.GetLevelCoords(kLevel)->PointToPixel(place);
+        const std::unique_ptr<CGDImage> elevations(tiles->GetTileImage(pixel.x / kTile, pixel.y / kTile, false));
+        ASSERT_TRUE(elevations);
+        CTextureTawsTile tile;
+        tile.SetImage(*elevations, {48, -123}, {48, -122}, {47, -123}, {47, -122});
+        for (const int altitude : {1000, 2500}) {
+            SCOPED_TRACE(altitude);
+            ASSERT_TRUE(tile.UpdateTaws(altitude));
+            CTAWSImage picture(elevations->GetWidth(), elevations->GetHeight(), false);
+            picture.SetTransparentColor(CTAWSImage::kImageClearKey);
+            picture.ColorTawsFromImage(*elevations, static_cast<std::int16_t>(altitude));
+            EXPECT_GT(CountPixels(picture, [](int color) { return color != CTAWSImage::kImageClearKey; }), 1000);
+            CGLTexture expected;
+            expected.LoadFromImage(picture, CTextureTawsTile::kOpacity, false);
+            EXPECT_TRUE(STexels(*tile.GetTexture(true)).rgba == STexels(expected).rgba);
+        }
+    }
 }
