@@ -4,6 +4,7 @@
 #include "MapObject.h"
 #include "ZoomLevel.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -60,6 +61,20 @@ CMapTiles::~CMapTiles()
 void CMapTiles::FlushCache()
 {
     m_cache.DeleteAll();
+}
+
+void CMapTiles::SetCacheCapacity(int tiles)
+{
+    m_nCacheCapacity = std::max(1, tiles);
+    TrimCache(m_nCacheCapacity);
+}
+
+void CMapTiles::TrimCache(int keep)
+{
+    while (m_cache.GetSize() > keep) {
+        delete m_cache.GetAt(0);
+        m_cache.RemoveAt(0);
+    }
 }
 
 int CMapTiles::FindCached(int column, int row) const
@@ -156,10 +171,7 @@ CGDImage* CMapTiles::GetTileImage(int column, int row, bool useCache)
     CGDImage* image = ReadTypedTile(column, row, cacheable);
     if (!useCache || !cacheable)
         return image;
-    if (m_cache.GetSize() >= m_nCacheCapacity && m_cache.GetSize() > 0) {
-        delete m_cache.GetAt(0);
-        m_cache.RemoveAt(0);
-    }
+    TrimCache(m_nCacheCapacity - 1);
     m_cache.Add(new CMapObject(column, row, image));
     return image;
 }

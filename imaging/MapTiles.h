@@ -40,6 +40,9 @@ public:
     int GetTileHeight() const { return m_nTileHeight; }
     int GetZoomLevel() const { return m_nZoomLevel; }
     int GetCacheCapacity() const { return m_nCacheCapacity; }
+    // Keeps at most this many decoded tiles (at least one), the least
+    // recently used going first, at once and from now on.
+    void SetCacheCapacity(int tiles);
     int GetCacheCount() const { return m_cache.GetSize(); }
     // True when the cell's tile (or its absence) is in the cache.
     bool IsCached(int column, int row) const;
@@ -49,6 +52,8 @@ private:
     CGDImage* DecodeTypedBlob(const ImageBytes& blob) const;
     CGDImage* ReadTypedTile(int column, int row, bool& cacheable);
     int FindCached(int column, int row) const;
+    // Deletes the least recently used tiles until keep are left.
+    void TrimCache(int keep);
 
     int m_nTileWidth = 0;
     int m_nTileHeight = 0;

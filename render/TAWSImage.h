@@ -54,6 +54,9 @@ public:
     // Paints the picture with the warning colours from an image whose pixel
     // values are elevations (its size decides the walk); needs no samples.
     void ColorTawsFromImage(const CGDImage& elevations, std::int16_t altitudeMetres);
+    // The same from elevations kept as numbers, rows of width one after
+    // another.
+    void ColorTawsFromSamples(const std::vector<std::int16_t>& elevations, int width, std::int16_t altitudeMetres);
 
     // The warning colour of terrain at elevation for an aircraft at altitude
     // (metres); clear where there is no warning.
@@ -69,6 +72,11 @@ public:
     }
 
 private:
+    // Paints the warning colours of elevationAt(x, y) over width x height
+    // pixels, the rest of the picture clear.
+    template <class ElevationAt>
+    void PaintWarnings(int width, int height, ElevationAt elevationAt, std::int16_t altitudeMetres);
+
     size_t Index(int column, int row) const
     {
         return static_cast<size_t>(row) * static_cast<size_t>(GetWidth()) + static_cast<size_t>(column);

@@ -53,6 +53,13 @@ constexpr int kPinRadius = 25;
 constexpr int kPinHeightMetres = 1000;
 constexpr int kObstacleRadius = 5;
 constexpr double kObstacleMarginDeg = 0.5;
+// The software rasteriser bins the triangles it is given into scenes that
+// it keeps for reuse, each as large as the most it was handed before
+// drawing: the obstacles around a city, a thousand triangles each, left it
+// holding some 50 MB. Waiting for each batch to be drawn keeps one small
+// scene serving them all (a flush alone only queues more scenes); no pixel
+// changes.
+constexpr int kObstaclesPerBatch = 64;
 constexpr int kInsetSize = 200;
 constexpr int kInsetCrop = 200;
 constexpr int kInsetMargin = 16;
@@ -282,6 +289,7 @@ void CTerrainManager::DrawObstructions()
         return;
     const CChartRect area = m_patchArea;
     glColor4d(0.2, 0.2, 0.2, 0.5);
+    int drawn = 0;
     for (int i = list->FindLatitudeIndex(area.GetSouth()); i < list->GetCount(); ++i) {
         list->SelectRecord(i);
         const CChartPoint p = list->GetPosition();
@@ -304,6 +312,8 @@ void CTerrainManager::DrawObstructions()
         glVertex3d(at.x, height, at.y);
         Ring(at.x, height, at.y, kObstacleRadius, 360, 0);
         glEnd();
+        if (++drawn % kObstaclesPerBatch == 0)
+            glFinish();
     }
 }
 

@@ -61,6 +61,7 @@ CMapTiles* CTerrainTilesList::GetTiles(int level)
             const int rows = height / kTileSize;
             coords = new CChartCoordObject(CChartRect(-180, 180, 90, -90), RECT{0, 0, width, height});
             tiles = new CMapTiles(GetLevelPath(level), 2 * rows, rows, kTileSize, kTileSize, 1, 1);
+            tiles->SetCacheCapacity(kKeptTilesPerLevel);
         }
         Add(tiles);
         m_levelCoords.Add(coords);

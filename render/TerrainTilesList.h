@@ -4,7 +4,8 @@
 // elevations in whole metres. Level N has the horizontal scale of map zoom N
 // (the world 5400 pixels wide at level 2, then 10800, 21600, 43200, 108000
 // and 216000). A level's file is opened on its first request and stays open
-// until the list goes.
+// until the list goes; it keeps a few decoded tiles (a tile is 1 MB), and a
+// tile it let go is read again from the file when asked for.
 
 #include "CoreList.h"
 
@@ -27,6 +28,12 @@ public:
     // know (beyond its area, inside a tile that holds some of it): never
     // read as sea level.
     static constexpr std::int16_t kNoElevation = INT16_MIN;
+    // The decoded tiles a level keeps, the least recently used going first.
+    // A 3-D view's patch spans at most 2 x 2 tiles of its level; the map's
+    // terrain warning and relief tiles copy each tile as they read it, and
+    // the profile walks the route a tile at a time. Two more spare a re-read
+    // when the patch moves on.
+    static constexpr int kKeptTilesPerLevel = 6;
     // The catalogue id of the terrain files.
     static constexpr int kTerrainFileId = 134;
 

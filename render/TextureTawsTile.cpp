@@ -14,15 +14,18 @@ void CTextureTawsTile::SetImage(const CGDImage& elevations, const CChartPoint& n
                                 const CChartPoint& southEast)
 {
     SetCorners(northWest, northEast, southWest, southEast);
-    m_pElevations = std::make_unique<CGDImage>();
-    m_pElevations->CopyFrom(elevations);
     m_unknownBlocks.reset();
     const int width = elevations.GetWidth();
     const int height = elevations.GetHeight();
+    m_width = width;
+    m_elevations.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (static_cast<std::int16_t>(elevations.GetPixel(x, y) & 0xFFFF) == CTerrainTilesList::kNoElevation)
+        for (int x = 0; x < width; ++x) {
+            const auto metres = static_cast<std::int16_t>(elevations.GetPixel(x, y) & 0xFFFF);
+            m_elevations[static_cast<size_t>(y) * static_cast<size_t>(width) + x] = metres;
+            if (metres == CTerrainTilesList::kNoElevation)
                 m_unknownBlocks.set(static_cast<size_t>(y * kBlocks / height * kBlocks + x * kBlocks / width));
+        }
 }
 
 CGLTexture* CTextureTawsTile::GetTexture(bool)
@@ -37,17 +40,15 @@ void CTextureTawsTile::DropColours()
 
 bool CTextureTawsTile::UpdateTaws(int altitudeMetres)
 {
-    if (!m_pElevations)
+    if (m_elevations.empty())
         return false;
     if (m_pTexture && altitudeMetres >= m_lastAltitude - kRecolorStep && altitudeMetres <= m_lastAltitude + kRecolorStep)
         return false;
     m_lastAltitude = altitudeMetres;
-    if (!m_pPicture) {
-        m_pPicture = std::make_unique<CTAWSImage>(m_pElevations->GetWidth(), m_pElevations->GetHeight(), false);
-        m_pPicture->SetTransparentColor(CTAWSImage::kImageClearKey);
-    }
-    m_pPicture->ColorTawsFromImage(*m_pElevations, static_cast<std::int16_t>(altitudeMetres));
+    CTAWSImage picture(m_width, static_cast<int>(m_elevations.size() / static_cast<size_t>(m_width)), false);
+    picture.SetTransparentColor(CTAWSImage::kImageClearKey);
+    picture.ColorTawsFromSamples(m_elevations, m_width, static_cast<std::int16_t>(altitudeMetres));
     m_pTexture = std::make_unique<CGLTexture>();
-    m_pTexture->LoadFromImage(*m_pPicture, kOpacity, false);
+    m_pTexture->LoadFromImage(picture, kOpacity, false);
     return true;
 }

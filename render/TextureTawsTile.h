@@ -1,14 +1,15 @@
 #pragma once
 // A TAWS tile: terrain elevations kept as numbers and painted with the
 // warning colours for the aircraft's altitude, again whenever the altitude
-// has moved by more than 23 m since the last painting.
+// has moved by more than 23 m since the last painting. The tile keeps the
+// elevations (2 bytes a pixel) and the texture; the picture painted for the
+// texture goes once the texture holds it.
 
 #include "TextureTile.h"
 
 #include <bitset>
-#include <memory>
-
-class CTAWSImage;
+#include <cstdint>
+#include <vector>
 
 class CTextureTawsTile : public CTextureTile {
 public:
@@ -20,7 +21,7 @@ public:
     CTextureTawsTile();
     ~CTextureTawsTile() override;
 
-    // Keeps a copy of the elevations (the tile service may drop its own);
+    // Keeps the elevations (the tile service may drop its own);
     // makes no GL picture.
     void SetImage(const CGDImage& elevations, const CChartPoint& northWest, const CChartPoint& northEast,
                   const CChartPoint& southWest, const CChartPoint& southEast) override;
@@ -44,11 +45,10 @@ public:
         return m_unknownBlocks.test(static_cast<size_t>(blockRow * kBlocks + blockColumn));
     }
     int GetLastAltitude() const { return m_lastAltitude; }
-    const CTAWSImage* GetPicture() const { return m_pPicture.get(); }
 
 private:
-    std::unique_ptr<CGDImage> m_pElevations;
+    std::vector<std::int16_t> m_elevations;
+    int m_width = 0;
     std::bitset<kBlocks * kBlocks> m_unknownBlocks;
-    std::unique_ptr<CTAWSImage> m_pPicture;
     int m_lastAltitude = -1;
 };

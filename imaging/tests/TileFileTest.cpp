@@ -267,6 +267,14 @@ TEST_F(TileFile, CacheEvictsTheLeastRecentlyUsedTile)
         if (first) {
             EXPECT_EQ(tiles.GetTileImage(0, 0, true), first);
         }
+        // A smaller bound lets the least recently used go at once.
+        tiles.SetCacheCapacity(2);
+        EXPECT_EQ(tiles.GetCacheCount(), 2);
+        EXPECT_TRUE(tiles.IsCached(5, 5));
+        EXPECT_EQ(tiles.IsCached(0, 0), touchFirst);
+        tiles.GetTileImage(1, 1, true);
+        EXPECT_EQ(tiles.GetCacheCount(), 2);
+        EXPECT_EQ(tiles.GetTileImage(2, 2, true)->GetPixel(0, 0), 15);
         tiles.FlushCache();
         EXPECT_EQ(tiles.GetCacheCount(), 0);
     }

@@ -274,6 +274,59 @@ TEST(TerrainFiles, GroundEastOfATileWithoutDataIsStillRead)
     EXPECT_EQ(picture.GetSample(0, 0), 0);
 }
 
+// A level keeps only a few decoded tiles however many a picture reads; a
+// tile it let go is read again from the file, the same as before.
+TEST(TerrainFiles, DecodedTilesKeptStayBoundedAndADroppedTileReadsAlike)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
+    constexpr int kLevel = 7;
+    constexpr int kPixelsPerDegree = 600;
+    constexpr int kTile = CTerrainTilesList::kTileSize;
+    // From the coast to the Cascades' east side: 6 to 7 tiles wide and 2 to
+    // 3 high, many more than a level keeps.
+    const CChartRect area(-124.5, -119.5, 48.5, 47.0);
+    const int width = static_cast<int>((area.GetEast() - area.GetWest()) * kPixelsPerDegree);
+    const CChartCoordObject coords(area, RECT{0, 0, width, 120});
+    CTAWSImage first(width, 120, true);
+    ASSERT_TRUE(first.FillElevations(terrain, coords, kLevel));
+    CMapTiles* tiles = terrain.GetTiles(kLevel);
+    EXPECT_LE(tiles->GetCacheCount(), CTerrainTilesList::kKeptTilesPerLevel);
+
+    // The north-west tile, read first, has gone; asked again it is the tile
+    // a list that never let it go reads.
+    const POINT corner = terrain.GetLevelCoords(kLevel)->PointToPixel(CChartPoint(area.GetNorth(), area.GetWest()));
+    const int column = corner.x / kTile;
+    const int row = corner.y / kTile;
+    EXPECT_FALSE(tiles->IsCached(column, row));
+    const CGDImage* again = tiles->GetTileImage(column, row, true);
+    CTerrainTilesList fresh(qz::TerrainDataDir(), folders);
+    const std::unique_ptr<CGDImage> reference(fresh.GetTiles(kLevel)->GetTileImage(column, row, false));
+    ASSERT_TRUE(again && reference);
+    ASSERT_EQ(again->GetWidth(), reference->GetWidth());
+    ASSERT_EQ(again->GetHeight(), reference->GetHeight());
+    int differing = 0;
+    for (int y = 0; y < kTile; ++y)
+        for (int x = 0; x < kTile; ++x)
+            differing += again->GetPixel(x, y) != reference->GetPixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+
+    // The same picture read again, its tiles read anew, has the same samples,
+    // mountains among them.
+    CTAWSImage second(width, 120, true);
+    ASSERT_TRUE(second.FillElevations(terrain, coords, kLevel));
+    int highest = 0;
+    differing = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < width; ++x) {
+            differing += first.GetSample(x, y) != second.GetSample(x, y) ? 1 : 0;
+            highest = std::max(highest, int(first.GetSample(x, y)));
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(highest, 1500);
+    EXPECT_LE(tiles->GetCacheCount(), CTerrainTilesList::kKeptTilesPerLevel);
+}
+
 TEST(TerrainFiles, WarningLayerBlendsOverTheMapWhereTerrainIsNear)
 {
     DataSetFolders folders;
@@ -315,10 +368,42 @@ TEST_F(TawsTile, RecolouredOnlyWhenTheAltitudeMovesMoreThan23Metres)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.altitude);
         EXPECT_EQ(tile.UpdateTaws(step.altitude), step.repainted);
-        EXPECT_EQ(tile.GetPicture()->GetPixel(0, 0), step.color);
         ASSERT_NE(tile.GetTexture(true), nullptr);
+        EXPECT_EQ(STexels(*tile.GetTexture(true)).Rgb(0, 0), std::uint32_t(step.color));
     }
     const STexels texels(*tile.GetTexture(true));
     EXPECT_EQ(texels.Rgb(0, 0), 0xFF0000u);
     EXPECT_NEAR(texels.Alpha(0, 0), 178, 2);
+}
+
+// The tile keeps its elevations as numbers and lets its painted picture go;
+// its texture is still, texel for texel, the warning picture of the
+// elevations the terrain file holds: real ground in the Cascades, and ground
+// by the Idaho line the data set does not know.
+TEST_F(TawsTile, TexturePaintedFromTheKeptElevationsIsTheWarningPictureOfTheTile)
+{
+    UseMaster();
+    DataSetFolders folders;
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
+    constexpr int kLevel = 7;
+    constexpr int kTile = CTerrainTilesList::kTileSize;
+    CMapTiles* tiles = terrain.GetTiles(kLevel);
+    for (const CChartPoint& place : {CChartPoint(47.4245, -121.4135), CChartPoint(47.0, -116.1)}) {
+        const POINT pixel = terrain.GetLevelCoords(kLevel)->PointToPixel(place);
+        const std::unique_ptr<CGDImage> elevations(tiles->GetTileImage(pixel.x / kTile, pixel.y / kTile, false));
+        ASSERT_TRUE(elevations);
+        CTextureTawsTile tile;
+        tile.SetImage(*elevations, {48, -123}, {48, -122}, {47, -123}, {47, -122});
+        for (const int altitude : {1000, 2500}) {
+            SCOPED_TRACE(altitude);
+            ASSERT_TRUE(tile.UpdateTaws(altitude));
+            CTAWSImage picture(elevations->GetWidth(), elevations->GetHeight(), false);
+            picture.SetTransparentColor(CTAWSImage::kImageClearKey);
+            picture.ColorTawsFromImage(*elevations, static_cast<std::int16_t>(altitude));
+            EXPECT_GT(CountPixels(picture, [](int color) { return color != CTAWSImage::kImageClearKey; }), 1000);
+            CGLTexture expected;
+            expected.LoadFromImage(picture, CTextureTawsTile::kOpacity, false);
+            EXPECT_TRUE(STexels(*tile.GetTexture(true)).rgba == STexels(expected).rgba);
+        }
+    }
 }

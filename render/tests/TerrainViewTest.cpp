@@ -731,4 +731,42 @@ TEST_F(TerrainViewNavData, ObstaclesAndAirspaceRiseIntoTheSkyWhenSwitchedOn)
     }
 }
 
+// However many obstacles stand around the eye, each is drawn as it is
+// alone, however the driver is handed them: a ring of towers, none hiding
+// another, draws pixel for pixel the frames of its two halves drawn apart.
+TEST_F(TerrainViewNavData, ManyObstaclesDrawWhatTheirHalvesDrawApart)
+{
+    m_settings.SetShowObstructions(1);
+    std::vector<SObstacleSource> ring[2];
+    for (int i = 0; i < 100; ++i) {
+        const CChartPoint tower = GreatCircleDestination(m_settings.GetCurrentPos(), -60 + 1.2 * i, 4);
+        ring[i % 2].push_back({tower.GetLatitude(), tower.GetLongitude(), 30000, 30000});
+    }
+    const auto frameOf = [&](const std::vector<SObstacleSource>& towers) {
+        WriteDataFile(Root() + "Nav/dof.dat", ObstacleFileBytes(0, 1, towers));
+        delete theOBSList.exchange(new COBSList(Root(), m_access.get()));
+        return Render();
+    };
+    std::vector<SObstacleSource> all = ring[0];
+    all.insert(all.end(), ring[1].begin(), ring[1].end());
+    const auto bare = frameOf({});
+    const auto whole = frameOf(all);
+    const auto even = frameOf(ring[0]);
+    const auto odd = frameOf(ring[1]);
+    ASSERT_TRUE(bare && whole && even && odd);
+    int evenDrawn = 0, oddDrawn = 0, wrong = 0;
+    for (int y = 0; y < kTerrainViewHeight; ++y)
+        for (int x = 0; x < kTerrainViewWidth; ++x) {
+            const std::uint32_t under = Pixel(*bare, x, y), pixel = Pixel(*whole, x, y);
+            const std::uint32_t a = Pixel(*even, x, y), b = Pixel(*odd, x, y);
+            evenDrawn += a != under ? 1 : 0;
+            oddDrawn += b != under ? 1 : 0;
+            const bool right = pixel == under ? a == under && b == under : (pixel == a && a != under) || (pixel == b && b != under);
+            wrong += right ? 0 : 1;
+        }
+    EXPECT_GT(evenDrawn, 200);
+    EXPECT_GT(oddDrawn, 200);
+    EXPECT_EQ(wrong, 0);
+}
+
 } // namespace
