@@ -171,6 +171,14 @@ public:
     // installed charts, never in the build's margins (caller holds the lock).
     SViewCoverage FindViewCoverage(const CBuildImageBase& builder, SIZE pictureSize, const CChartPoint& centre,
                                    double angleDeg);
+    // The bands along the window's right and bottom edges that its own
+    // controls cover (a planner map's scroll bars): frames judge their
+    // coverage only on the rest, which the pilot sees.
+    void SetCoveredEdges(int rightPx, int bottomPx)
+    {
+        m_coveredRightPx = rightPx;
+        m_coveredBottomPx = bottomPx;
+    }
     // The notices the last frame drew of its coverage, below the others.
     const std::vector<std::string>& GetCoverNotices() const { return m_coverNotices; }
     int GetTilesReady() const { return m_tilesReady; }
@@ -357,6 +365,8 @@ private:
     bool m_tawsLoading = false;
     bool m_tawsNoData = false;
     std::vector<std::string> m_coverNotices;
+    int m_coveredRightPx = 0;
+    int m_coveredBottomPx = 0;
     std::set<std::tuple<int, int, int>> m_tawsCellsWithoutData;
     std::unique_ptr<CGLTexture> m_pUnknownTerrain;
     std::vector<int> m_runways;

@@ -149,7 +149,9 @@ SViewCoverage CFinalDraw::JudgeCoverage(const CBuildImageBase& builder, POINT or
     // a view moved on since, is still to come rather than without pictures.
     const CChartRect built = builder.GetViewChartRect();
     const bool satellite = kind == BackgroundKind::kSatellite;
-    window.ForEachSample(kSampleStepPx, [&](double x, double y) {
+    // What the window's own controls cover of it the pilot does not see.
+    const SIZE shown{std::max(1, pictureSize.cx - m_coveredRightPx), std::max(1, pictureSize.cy - m_coveredBottomPx)};
+    window.ForEachSample(kSampleStepPx, shown, [&](double x, double y) {
         const CChartPoint place = placeAt(x, y);
         bool charted = false;
         if (coverage.chartType >= 0) {

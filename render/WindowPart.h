@@ -57,18 +57,18 @@ struct SWindowPart {
         return {static_cast<int>(std::lround(middleX + across * m_cos - down * m_sin)),
                 static_cast<int>(std::lround(middleY + across * m_sin + down * m_cos))};
     }
-    // Calls visit(x, y) at the window's pixels (their middles) on a grid at
-    // most step apart, the window's edge pixels among them, until visit
-    // returns false.
+    // Calls visit(x, y) at the pixels (their middles) of the window's
+    // top-left part of that size on a grid at most step apart, the part's
+    // edge pixels among them, until visit returns false.
     template <class Visit>
-    void ForEachSample(int step, Visit visit) const
+    void ForEachSample(int step, SIZE part, Visit visit) const
     {
         const auto along = [step](int length, int i) { return std::min(i * step, length - 1) + 0.5; };
-        const int columns = (m_size.cx + step - 2) / step + 1;
-        const int rows = (m_size.cy + step - 2) / step + 1;
+        const int columns = (part.cx + step - 2) / step + 1;
+        const int rows = (part.cy + step - 2) / step + 1;
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column)
-                if (!visit(along(m_size.cx, column), along(m_size.cy, row)))
+                if (!visit(along(part.cx, column), along(part.cy, row)))
                     return;
     }
 

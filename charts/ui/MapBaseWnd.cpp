@@ -591,6 +591,7 @@ void CMapBaseWnd::DrawShownFrame()
         // the frame is read back into it (when the size still fits) and not
         // into a snapshot another window left in shared settings.
         m_pSettings->SetMapSnapshot(m_pLastFrame);
+        m_pRenderer->SetCoveredEdges(m_pVertBar->isHidden() ? 0 : kScrollBarPx, m_pHorzBar->isHidden() ? 0 : kScrollBarPx);
         m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
                                               RouteToDraw(), true, true, m_scrollDrag != 0);
         m_paintOnly = 0;

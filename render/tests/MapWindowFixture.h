@@ -119,16 +119,19 @@ inline CChartPoint PixelsFrom(const CBuildImageBase& builder, const CChartPoint&
 // A frame of a map window of the background kind at the zoom level, its
 // middle so many pixels from the place, built with margins as the map window
 // builds (around the square that holds it for a turned map), and shown
-// shownEast pixels further east, where the pilot has panned on since; and
-// the notices of its background's coverage it drew.
+// shownEast pixels further east, where the pilot has panned on since, the
+// window's own controls covering the bands along its right and bottom edges
+// coveredEdges wide; and the notices of its background's coverage it drew.
 struct SCoverageFrame {
     std::unique_ptr<CGDImage> frame;
     std::vector<std::string> notices;
 };
 inline SCoverageFrame CoverageFrame(int kind, int zoom, CMapTilesList* store, const std::string& root, SIZE window,
-                                    int margin, bool turned, const CChartPoint& place, POINT offset, int shownEast)
+                                    int margin, bool turned, const CChartPoint& place, POINT offset, int shownEast,
+                                    SIZE coveredEdges = {0, 0})
 {
     CFinalDraw renderer;
+    renderer.SetCoveredEdges(coveredEdges.cx, coveredEdges.cy);
     CDisplayMapPrefs settings(nullptr);
     settings.SetBackground(kind);
     CBuildImageBase builder(zoom, &settings, store, root, nullptr, false);
@@ -152,12 +155,13 @@ inline int NoticeRedPixels(const CGDImage& frame, int lines)
     return red;
 }
 
-// The frame's black pixels outside the band of the first lines of notices.
-inline int BlackPixelsBesideNotices(const CGDImage& frame, int lines)
+// The frame's black pixels outside the band of the first lines of notices,
+// and outside the bands along its right and bottom edges covered wide.
+inline int BlackPixelsBesideNotices(const CGDImage& frame, int lines, SIZE covered = {0, 0})
 {
     int black = 0;
-    for (int y = 0; y < frame.GetHeight(); ++y)
-        for (int x = 0; x < frame.GetWidth(); ++x) {
+    for (int y = 0; y < frame.GetHeight() - covered.cy; ++y)
+        for (int x = 0; x < frame.GetWidth() - covered.cx; ++x) {
             const int rgb = frame.GetPixel(x, y);
             const bool inBand = y < 10 + 20 * lines && x < 400;
             black += !inBand && (rgb >> 16 & 0xFF) < 8 && (rgb >> 8 & 0xFF) < 8 && (rgb & 0xFF) < 8;

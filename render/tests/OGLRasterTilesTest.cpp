@@ -301,9 +301,12 @@ TEST_F(OGLRasterCover, WhereNoChartCoversTheWindowTheFrameSaysSo)
     constexpr SIZE kWindow{200, 100};
     constexpr int kMargin = 100;
     const CChartPoint onChart(47.5, -122.5);
-    // The outline's west and north edges, a tenth of a degree inside the grid.
+    // The outline's edges, a tenth of a degree inside the grid.
     const CChartPoint westEdge(47.5, -122.9);
     const CChartPoint northEdge(47.9, -122.5);
+    const CChartPoint southEastCorner(47.1, -122.1);
+    // A planner map's scroll bars over its right and bottom edges.
+    constexpr SIZE kScrollBars{16, 16};
     const std::string part = "NO SECTIONAL CHART COVERS PART OF THIS VIEW";
     const struct {
         const char* what;
@@ -314,6 +317,7 @@ TEST_F(OGLRasterCover, WhereNoChartCoversTheWindowTheFrameSaysSo)
         int east, south, shownEast;
         double turnDeg;
         std::string notice;
+        SIZE covered = {0, 0};
     } cases[] = {
         {"on the chart", kSectionalKind, onChart, 0, 0, 0, 0, ""},
         {"on the chart, the build's margins beyond it", kSectionalKind, westEdge, 110, 0, 0, 0, ""},
@@ -321,6 +325,8 @@ TEST_F(OGLRasterCover, WhereNoChartCoversTheWindowTheFrameSaysSo)
         {"moved past the build to half on it", kSectionalKind, westEdge, 110, 0, -110, 0, part},
         {"turned, its corners beyond", kSectionalKind, westEdge, 105, 0, 0, 30, part},
         {"turned, on it though the square about it is not", kSectionalKind, northEdge, 0, 106, 0, 90, ""},
+        {"beyond it only under the scroll bars", kSectionalKind, southEastCorner, -90, -40, 0, 0, "", kScrollBars},
+        {"beyond it just clear of the scroll bars", kSectionalKind, southEastCorner, -80, -40, 0, 0, part, kScrollBars},
         {"far from it", kSectionalKind, CChartPoint(40, -100), 0, 0, 0, 0, "NO SECTIONAL CHART COVERS THIS VIEW"},
         {"no world chart", 9, onChart, 0, 0, 0, 0, "NO WAC CHART COVERS THIS VIEW"},
         {"no terminal area chart", 10, onChart, 0, 0, 0, 0, "NO TERMINAL AREA CHART COVERS THIS VIEW"},
@@ -333,13 +339,13 @@ TEST_F(OGLRasterCover, WhereNoChartCoversTheWindowTheFrameSaysSo)
         SCOPED_TRACE(c.what);
         m_prefs->SetCourse(c.turnDeg);
         const auto [frame, notices] = CoverageFrame(c.kind, 7, nullptr, "", kWindow, kMargin, c.turnDeg != 0, c.from,
-                                                    {c.east, c.south}, c.shownEast);
+                                                    {c.east, c.south}, c.shownEast, c.covered);
         ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
         EXPECT_EQ(notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
         EXPECT_EQ(NoticeRedPixels(*frame, 1) > 20, !c.notice.empty()) << NoticeRedPixels(*frame, 1);
         // Without a background the ground no chart covers shows black.
         if (COGLBackgroundLayer::RasterChartType(c.kind) >= 0) {
-            const int black = BlackPixelsBesideNotices(*frame, 1);
+            const int black = BlackPixelsBesideNotices(*frame, 1, c.covered);
             EXPECT_EQ(black > 0, !c.notice.empty()) << black;
         }
     }
