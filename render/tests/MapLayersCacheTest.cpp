@@ -320,3 +320,42 @@ TEST_F(MapLayersCache, AFrameAskedForWhileTheBuildThreadDrawsAheadDoesNotWaitFor
     // The frame after the drawing is the whole frame of the view.
     EXPECT_EQ(DifferentPixels(*window.Frame(), *shown), 0);
 }
+
+TEST_F(MapLayersCache, AWindowResizedWhileTheBuildThreadDrawsAheadGoesOnAtOnce)
+{
+    // A resize on the window's thread (a cockpit page's bar hidden, the main
+    // window maximised) during the drawing ahead: the window's thread goes on
+    // while the compositor's lock is still held, and the next frame after the
+    // drawing is of the new size. Here a thread holding the lock keeps the
+    // drawing ahead waiting until the resize has returned.
+    SSymbolWindow window;
+    window.Frame();
+    std::atomic<bool> held{false};
+    std::atomic<bool> holding{true};
+    std::atomic<bool> release{false};
+    std::thread holder([&] {
+        const CSingleLock lock = window.renderer.ScopedLock();
+        held = true;
+        // Let go at the latest after five seconds, so that a resize that
+        // waits for the lock fails the test rather than hang it.
+        for (int waited = 0; waited < 5000 && !release; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        holding = false;
+    });
+    while (!held)
+        std::this_thread::yield();
+    std::thread buildThread([&window] { window.DrawAhead(); });
+    while (!window.renderer.IsDrawingAhead())
+        std::this_thread::yield();
+    constexpr SIZE kResized{kMapLayersCacheWidth + 20, kMapLayersCacheHeight + 10};
+    window.renderer.CreateContext(kResized.cx, kResized.cy, true);
+    const bool resizedWhileHeld = holding;
+    release = true;
+    holder.join();
+    buildThread.join();
+    EXPECT_TRUE(resizedWhileHeld);
+    const std::unique_ptr<CGDImage> frame = window.Frame(kResized);
+    EXPECT_EQ(frame->GetWidth(), kResized.cx);
+    EXPECT_EQ(frame->GetHeight(), kResized.cy);
+    EXPECT_EQ(window.renderer.GetWidth(), kResized.cx);
+}
