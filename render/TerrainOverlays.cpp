@@ -21,6 +21,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -74,12 +75,31 @@ double Radians(int degrees)
     return degrees * std::numbers::pi / 180;
 }
 
+struct SCosSin {
+    double cos;
+    double sin;
+};
+
+// The cosine and sine of a whole degree from 0 to 360, worked out once: an
+// obstacle takes a thousand of them, a city's towers some millions a frame.
+const SCosSin& UnitCircle(int degrees)
+{
+    static const auto table = [] {
+        std::array<SCosSin, 361> circle{};
+        for (int d = 0; d <= 360; ++d)
+            circle[static_cast<size_t>(d)] = {std::cos(Radians(d)), std::sin(Radians(d))};
+        return circle;
+    }();
+    return table[static_cast<size_t>(degrees)];
+}
+
 // A ring of one vertex a degree at height y, from first to last degree.
 void Ring(double x, double y, double z, double radius, int first, int last)
 {
     const int step = first <= last ? 1 : -1;
     for (int t = first;; t += step) {
-        glVertex3d(x + radius * std::cos(Radians(t)), y, z + radius * std::sin(Radians(t)));
+        const SCosSin& at = UnitCircle(t);
+        glVertex3d(x + radius * at.cos, y, z + radius * at.sin);
         if (t == last)
             break;
     }
@@ -302,8 +322,8 @@ void CTerrainManager::DrawObstructions()
         const POINT at = WorldXZ(p);
         glBegin(GL_QUAD_STRIP);
         for (int t = 0; t <= 360; ++t) {
-            const double x = at.x + kObstacleRadius * std::cos(Radians(t));
-            const double z = at.y + kObstacleRadius * std::sin(Radians(t));
+            const double x = at.x + kObstacleRadius * UnitCircle(t).cos;
+            const double z = at.y + kObstacleRadius * UnitCircle(t).sin;
             glVertex3d(x, 0, z);
             glVertex3d(x, height, z);
         }

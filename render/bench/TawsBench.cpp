@@ -1,15 +1,21 @@
 // Terrain warning colours of a 1280 x 1024 view around Snoqualmie Pass from
 // the sample region's terrain: the recolouring at every altitude change,
-// from the samples and from elevation tiles, and the fill of the samples.
+// from the samples and from elevation tiles, and the fill of the samples;
+// and the warning map's twelve tiles repainted into their textures.
 
 #include "ChartCoordObject.h"
 #include "DataSetFolders.h"
 #include "Elevation.h"
 #include "QzPaths.h"
+#include "RendererGlobals.h"
+#include "SoftwareGl.h"
 #include "TAWSImage.h"
 #include "TerrainTilesList.h"
+#include "TextureTawsTile.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -53,6 +59,32 @@ void BM_TawsRecolourFromTiles(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TawsRecolourFromTiles)->Unit(benchmark::kMillisecond);
+
+void BM_TawsTilesRepaint(benchmark::State& state)
+{
+    // The twelve 512 x 512 tiles of a 1280 x 1024 warning map, each repainted
+    // and loaded into its texture as the altitude moves on.
+    SoftwareGl gl;
+    if (!gl.IsReady() || !g_pMasterGLContext->MakeCurrent()) {
+        state.SkipWithError("no EGL surfaceless context");
+        return;
+    }
+    SView view;
+    CGDImage elevations(512, 512);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            elevations.SetPixel(x, y, view.picture.GetSample(x, y));
+    std::vector<CTextureTawsTile> tiles(12);
+    for (CTextureTawsTile& tile : tiles)
+        tile.SetImage(elevations, {48, -123}, {48, -122}, {47, -123}, {47, -122});
+    int altitude = 1000;
+    for (auto _ : state) {
+        altitude += 2 * CTextureTawsTile::kRecolorStep;
+        for (CTextureTawsTile& tile : tiles)
+            benchmark::DoNotOptimize(tile.UpdateTaws(altitude));
+    }
+}
+BENCHMARK(BM_TawsTilesRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_TerrainFill(benchmark::State& state)
 {

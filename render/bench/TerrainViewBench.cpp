@@ -1,16 +1,26 @@
 // 3-D terrain view frames at 1280 x 1024 on the software renderer over the
 // sample region's terrain around Snoqualmie Pass, for each draped picture,
-// and the patch build that a drift past the patch's middle costs.
+// and the patch build that a drift past the patch's middle costs; and a frame
+// over Seattle with the data set's obstacles standing, with the memory the
+// renderer keeps for drawing them.
 
+#include "DataFileAccess.h"
 #include "DataSetFolders.h"
 #include "HitsPrefs.h"
 #include "HITSTerrain.h"
+#include "NavListGlobals.h"
+#include "OBSList.h"
 #include "QzPaths.h"
 #include "SoftwareGl.h"
 #include "TerrainManager.h"
 #include "TerrainTilesList.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -24,11 +34,11 @@ struct SScene {
     CHitsPrefs settings;
     STerrainSources sources;
 
-    explicit SScene(int mapType)
+    explicit SScene(int mapType, const CChartPoint& eye = CChartPoint(47.42, -121.41))
     {
         settings.SetManual(1);
         settings.SetMapType(mapType);
-        settings.SetCurrentPos(CChartPoint(47.42, -121.41));
+        settings.SetCurrentPos(eye);
         settings.SetAngle(300);
         settings.SetTilt(-0.15);
         settings.SetElev(300);
@@ -54,6 +64,45 @@ void BM_TerrainViewFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TerrainViewFrame)->Arg(0)->Arg(1)->Arg(2)->ArgName("map")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The process's resident memory in MB once the heap has given back what it can.
+double ResidentMB()
+{
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kilobytes = 0;
+    while (status >> key)
+        if (key == "VmRSS:" && status >> kilobytes)
+            break;
+    return kilobytes / 1024.0;
+}
+
+// Some 12,700 obstacles in the data set, a city's towers in the view.
+void BM_TerrainViewObstacleFrame(benchmark::State& state)
+{
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
+    static const CDataFileAccess access{root};
+    static COBSList* const obstacles = new COBSList(root, &access);   // kept: the list is global
+    theOBSList = obstacles;
+    SScene scene(0, CChartPoint(47.55, -122.25));
+    scene.settings.SetAngle(330);
+    scene.settings.SetShowObstructions(1);
+    if (!scene.gl.IsReady()) {
+        state.SkipWithError("no EGL surfaceless context");
+        return;
+    }
+    CHITSTerrain view(&scene.settings, scene.sources);
+    const double before = ResidentMB();
+    view.Render(kTerrainViewWidth, kTerrainViewHeight, false);
+    for (auto _ : state) {
+        auto frame = view.Render(kTerrainViewWidth, kTerrainViewHeight, true);
+        benchmark::DoNotOptimize(frame.get());
+    }
+    state.counters["kept_MB"] = ResidentMB() - before;
+    theOBSList = nullptr;
+}
+BENCHMARK(BM_TerrainViewObstacleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TerrainPatchBuild(benchmark::State& state)
 {
