@@ -62,23 +62,9 @@ void CFinalDraw::DeleteItems()
     m_pUnknownTerrain.reset();
 }
 
-template <class Work>
-bool CFinalDraw::UnlessDrawingAhead(Work work)
-{
-    // Said before either takes the lock: the drawing ahead waits for work
-    // already begun, and work asked for during the drawing gives way.
-    m_framing = true;
-    const bool done = !m_drawingAhead;
-    if (done)
-        work();
-    m_framing = false;
-    return done;
-}
-
 void CFinalDraw::CreateContext(int width, int height, bool square)
 {
-    const bool resized = UnlessDrawingAhead([&] { CreateSizedContext(width, height, square); });
-    m_pendingSize = resized ? std::nullopt : std::optional<SPendingSize>({width, height, square});
+    CreateSizedContext(width, height, square);
 }
 
 void CFinalDraw::ReleaseContext(bool keepIcons)
@@ -153,14 +139,15 @@ POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings,
     frame.dragged = dragged;
     frame.route = route;
     frame.userWaypoints = UserWaypointPlaces();
-    const bool drawn = UnlessDrawingAhead([&] {
-        if (const std::optional<SPendingSize> size = std::exchange(m_pendingSize, std::nullopt))
-            CreateSizedContext(size->width, size->height, size->square);
-        DrawFrame(frame);
-    });
-    if (drawn)
-        m_lastScroll = frame.scroll;
-    return m_lastScroll;
+    m_framing = true;
+    if (m_drawingAhead) {
+        m_framing = false;
+        return m_lastScroll;
+    }
+    DrawFrame(frame);
+    m_framing = false;
+    m_lastScroll = frame.scroll;
+    return frame.scroll;
 }
 
 void CFinalDraw::DrawFrame(SFrame& frame)

@@ -56,8 +56,6 @@ public:
 
     // On every size change of the window: the drawing size, the scales
     // (one for both axes when square) and a new context, under the lock.
-    // While the build thread draws ahead the size waits for the next frame:
-    // the window's thread never waits for that drawing.
     void CreateContext(int width, int height, bool square) override;
     // With the context current: drops the item lists and the texture
     // caches, then the base's tiles (and icons unless kept).
@@ -100,9 +98,6 @@ public:
     // frame: the map layer passes read none of it.
     void PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
                           const CChartPoint& centre, double angleDeg, std::vector<CChartPoint> userWaypoints);
-    // Whether the build thread draws ahead now: frames and sizes given
-    // meanwhile wait for the next frame after it.
-    bool IsDrawingAhead() const { return m_drawingAhead; }
     // The places of the program's user waypoints, which frames show (main
     // thread only).
     static std::vector<CChartPoint> UserWaypointPlaces();
@@ -208,16 +203,6 @@ private:
         bool operator==(const SAirspaceListKey&) const = default;
     };
 
-    // What the window's thread does under the lock, unless the build thread
-    // draws ahead: then false at once, and nothing done.
-    template <class Work>
-    bool UnlessDrawingAhead(Work work);
-    // The size the window was given while the build thread drew ahead.
-    struct SPendingSize {
-        int width;
-        int height;
-        bool square;
-    };
     void DrawFrame(SFrame& frame);
     // The window's top-left in the picture's pixels, from the pixel of the
     // window's middle.
@@ -345,8 +330,6 @@ private:
     // the drawing waits for a frame already begun.
     std::atomic<bool> m_drawingAhead{false};
     std::atomic<bool> m_framing{false};
-    // Window's thread only: taken by the next frame.
-    std::optional<SPendingSize> m_pendingSize;
     // The window's scroll offset of the last frame drawn.
     POINT m_lastScroll{0, 0};
     // The base layer with the symbols drawn over it.
