@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -137,7 +138,7 @@ public:
     }
 
 private:
-    static constexpr int kCells = 32;
+    static constexpr int kCells = 16;
 
     // The longitude turned into the half turn either side of the reference.
     double Turned(double longitude) const
@@ -233,11 +234,14 @@ SViewCoverage CFinalDraw::JudgeCoverage(const CBuildImageBase& builder, POINT or
         for (int column = 0; column <= 4; ++column)
             ground.push_back(placeAt(pictureSize.cx * column / 4.0, pictureSize.cy * row / 4.0));
     const CTileIndex backgroundTiles(GetBackgroundTiles(), ground);
-    const CTileIndex chartTiles(GetChartTiles(), ground);
+    // The chart tiles count on a satellite map only.
+    const bool satellite = kind == BackgroundKind::kSatellite;
+    std::optional<CTileIndex> chartTiles;
+    if (satellite)
+        chartTiles.emplace(GetChartTiles(), ground);
     // The build looked for pictures in its area only: ground beyond it, in
     // a view moved on since, is still to come rather than without pictures.
     const CChartRect built = builder.GetViewChartRect();
-    const bool satellite = kind == BackgroundKind::kSatellite;
     // What the window's own controls cover of it the pilot does not see.
     const SIZE shown{std::max(1, pictureSize.cx - m_coveredRightPx), std::max(1, pictureSize.cy - m_coveredBottomPx)};
     window.ForEachSample(kSampleStepPx, shown, [&](double x, double y) {
@@ -248,7 +252,7 @@ SViewCoverage CFinalDraw::JudgeCoverage(const CBuildImageBase& builder, POINT or
                                   [&](const CChartUnderWindow& chart) { return chart.Shows(x, y, place); });
             (charted ? coverage.chartFound : coverage.chartMissing) = true;
         }
-        if (judgeBlack && !charted && !coverage.black && !(satellite && chartTiles.At(place).held)) {
+        if (judgeBlack && !charted && !coverage.black && !(satellite && chartTiles->At(place).held)) {
             const STilesAt pictures = backgroundTiles.At(place);
             coverage.black = pictures.held ? pictures.black : built.ContainsPoint(place);
         }
