@@ -259,10 +259,14 @@ void CFinalDraw::DrawScreenOverlays(const SFrame& frame)
         line = std::max(line, 1);
         notice(m_tawsLoading ? CBuildTawsLayer::kLoadingText : CBuildTawsLayer::kNoDataText);
     }
-    // Judged anew at every frame: the window's ground moves under a build
-    // shown while the pilot pans, and turns with a track-up map.
-    m_coverNotices =
-        viewcoverage::Notices(JudgeCoverage(frame.builder, frame.origin, frame.pictureSize, frame.angleDeg));
+    // Judged anew whenever the window's ground moves under the build shown
+    // (the pilot pans, a track-up map turns) or the build or its tiles change.
+    if (CBaseLayerCache::Key key = CoverageKey(frame); key != m_coverageKey) {
+        m_coverNotices =
+            viewcoverage::Notices(JudgeCoverage(frame.builder, frame.origin, frame.pictureSize, frame.angleDeg));
+        m_coverageKey = std::move(key);
+        ++m_coverageJudgements;
+    }
     for (const std::string& text : m_coverNotices)
         notice(text.c_str());
     m_pInstruments->DrawInstruments(*this, frame.builder, frame.origin, frame.angleDeg, frame.route);

@@ -181,6 +181,9 @@ public:
     }
     // The notices the last frame drew of its coverage, below the others.
     const std::vector<std::string>& GetCoverNotices() const { return m_coverNotices; }
+    // How many times frames have judged their coverage: a frame judges only
+    // when what its verdict rests on has changed since the last.
+    int GetCoverageJudgements() const { return m_coverageJudgements; }
     int GetTilesReady() const { return m_tilesReady; }
     int GetRepaintRequest() const { return m_repaintRequest; }
 
@@ -209,6 +212,9 @@ private:
     static POINT FrameOrigin(POINT centrePixel, SIZE pictureSize);
     // FindViewCoverage for the window's top-left at origin.
     SViewCoverage JudgeCoverage(const CBuildImageBase& builder, POINT origin, SIZE pictureSize, double angleDeg);
+    // What a frame's coverage verdict rests on: the shown build, the
+    // window's place, size, turn and covered edges, and the tiles.
+    CBaseLayerCache::Key CoverageKey(const SFrame& frame);
     // The model-view matrix of a frame's map, pushed: the map's turn.
     static void TurnMap(double angleDeg);
     // The tiles no build uses any more, with their textures.
@@ -365,6 +371,8 @@ private:
     bool m_tawsLoading = false;
     bool m_tawsNoData = false;
     std::vector<std::string> m_coverNotices;
+    CBaseLayerCache::Key m_coverageKey;
+    int m_coverageJudgements = 0;
     int m_coveredRightPx = 0;
     int m_coveredBottomPx = 0;
     std::set<std::tuple<int, int, int>> m_tawsCellsWithoutData;

@@ -350,3 +350,45 @@ TEST_F(OGLRasterCover, WhereNoChartCoversTheWindowTheFrameSaysSo)
         }
     }
 }
+
+// A frame judges its coverage only when what it rests on has changed: a
+// frame of an unchanged view keeps the verdict and its notice, while a view
+// panned, turned, or with other edges covered is judged again.
+TEST_F(OGLRasterCover, AFrameJudgesAgainOnlyWhenTheViewChanges)
+{
+    constexpr SIZE kWindow{200, 100};
+    const std::string part = "NO SECTIONAL CHART COVERS PART OF THIS VIEW";
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings(nullptr);
+    settings.SetBackground(kSectionalKind);
+    CBuildImageBase builder(7, &settings, nullptr, "", nullptr, false);
+    const CChartPoint westEdge(47.5, -122.9);
+    m_prefs->SetOrientation(1);
+    m_prefs->SetCourse(0);
+    BuildWindowWithMargins(renderer, builder, kWindow, 100, true, westEdge);
+    const struct {
+        const char* what;
+        int shownEast;
+        double turnDeg;
+        SIZE covered;
+        int judgements;
+        std::string notice;
+    } steps[] = {
+        {"the first frame", 0, 0, {0, 0}, 1, part},
+        {"the same view again", 0, 0, {0, 0}, 1, part},
+        {"panned onto the chart", 150, 0, {0, 0}, 2, ""},
+        {"panned back", 0, 0, {0, 0}, 3, part},
+        {"turned", 0, 30, {0, 0}, 4, part},
+        {"turned, again", 0, 30, {0, 0}, 4, part},
+        {"with its edges covered", 0, 30, {16, 16}, 5, part},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        m_prefs->SetCourse(step.turnDeg);
+        renderer.SetCoveredEdges(step.covered.cx, step.covered.cy);
+        FrameCopy(renderer, builder, settings, kWindow, PixelsFrom(builder, westEdge, step.shownEast, 0));
+        EXPECT_EQ(renderer.GetCoverageJudgements(), step.judgements);
+        EXPECT_EQ(renderer.GetCoverNotices(),
+                  step.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{step.notice});
+    }
+}
