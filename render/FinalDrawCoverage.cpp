@@ -20,8 +20,6 @@
 #include "WindowPart.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -94,95 +92,16 @@ struct STilesAt {
     bool black = false;
 };
 
-// The tiles of a list by the cells of a grid of latitude and longitude over
-// the window's ground, so that a place is looked for among the few tiles of
-// its cell rather than the whole list. Places beyond the grid (a window
-// whose edges bulge past its lattice's box) are looked for in every tile.
-class CTileIndex {
-public:
-    CTileIndex(const CTextureTileList& tiles, const std::vector<CChartPoint>& ground)
-        : m_tiles(tiles), m_cells(kCells * kCells)
-    {
-        m_reference = ground.front().GetLongitude();
-        m_west = m_east = Turned(m_reference);
-        m_south = m_north = ground.front().GetLatitude();
-        for (const CChartPoint& place : ground) {
-            m_west = std::min(m_west, Turned(place.GetLongitude()));
-            m_east = std::max(m_east, Turned(place.GetLongitude()));
-            m_south = std::min(m_south, place.GetLatitude());
-            m_north = std::max(m_north, place.GetLatitude());
+STilesAt TilesAt(const CTextureTileList& tiles, const CChartPoint& place)
+{
+    STilesAt found;
+    for (int i = 0; i < tiles.GetSize() && !found.black; ++i)
+        if (const CTextureTile* tile = tiles.TileAt(i); tile->Holds(place)) {
+            found.held = true;
+            found.black = tile->IsBlackAt(place);
         }
-        for (int i = 0; i < tiles.GetSize(); ++i)
-            Add(tiles.TileAt(i));
-    }
-    STilesAt At(const CChartPoint& place) const
-    {
-        const double longitude = Turned(place.GetLongitude());
-        const double latitude = place.GetLatitude();
-        STilesAt found;
-        const auto look = [&](const CTextureTile* tile) {
-            if (tile->Holds(place)) {
-                found.held = true;
-                found.black = tile->IsBlackAt(place);
-            }
-            return found.black;
-        };
-        if (longitude < m_west || longitude > m_east || latitude < m_south || latitude > m_north) {
-            for (int i = 0; i < m_tiles.GetSize() && !found.black; ++i)
-                look(m_tiles.TileAt(i));
-        } else {
-            const auto& cell = m_cells[static_cast<std::size_t>(Row(latitude) * kCells + Column(longitude))];
-            std::find_if(cell.begin(), cell.end(), look);
-        }
-        return found;
-    }
-
-private:
-    static constexpr int kCells = 16;
-
-    // The longitude turned into the half turn either side of the reference.
-    double Turned(double longitude) const
-    {
-        return longitude - 360 * std::floor((longitude - m_reference + 180) / 360);
-    }
-    static int Cell(double at, double low, double high)
-    {
-        return high > low ? std::clamp(static_cast<int>((at - low) / (high - low) * kCells), 0, kCells - 1) : 0;
-    }
-    int Column(double longitude) const { return Cell(longitude, m_west, m_east); }
-    int Row(double latitude) const { return Cell(latitude, m_south, m_north); }
-    // The tile into every cell it may hold a place of, on every turn of its
-    // longitudes that meets the grid.
-    void Add(const CTextureTile* tile)
-    {
-        const double west = tile->GetNorthWest().GetLongitude();
-        const double east = tile->GetNorthEast().GetLongitude();
-        const double north = tile->GetNorthWest().GetLatitude();
-        const double south = tile->GetSouthWest().GetLatitude();
-        if (north < m_south || south > m_north)
-            return;
-        const int firstTurn = static_cast<int>(std::floor((m_west - east) / 360));
-        const int lastTurn = static_cast<int>(std::ceil((m_east - west) / 360));
-        for (int turn = firstTurn; turn <= lastTurn; ++turn) {
-            const double turnedWest = west + 360.0 * turn;
-            const double turnedEast = east + 360.0 * turn;
-            if (turnedEast < m_west || turnedWest > m_east)
-                continue;
-            for (int row = Row(std::max(south, m_south)); row <= Row(std::min(north, m_north)); ++row)
-                for (int column = Column(std::max(turnedWest, m_west)); column <= Column(std::min(turnedEast, m_east));
-                     ++column)
-                    m_cells[static_cast<std::size_t>(row * kCells + column)].push_back(tile);
-        }
-    }
-
-    const CTextureTileList& m_tiles;
-    double m_reference;
-    double m_west;
-    double m_east;
-    double m_south;
-    double m_north;
-    std::vector<std::vector<const CTextureTile*>> m_cells;
-};
+    return found;
+}
 
 } // namespace
 
@@ -228,17 +147,8 @@ SViewCoverage CFinalDraw::JudgeCoverage(const CBuildImageBase& builder, POINT or
             if (chart)
                 near.emplace_back(*chart, pictureSize, placeAt);
     }
-    // The window's ground, on its lattice and edges, that the tiles' grids span.
-    std::vector<CChartPoint> ground;
-    for (int row = 0; row <= 4; ++row)
-        for (int column = 0; column <= 4; ++column)
-            ground.push_back(placeAt(pictureSize.cx * column / 4.0, pictureSize.cy * row / 4.0));
-    const CTileIndex backgroundTiles(GetBackgroundTiles(), ground);
     // The chart tiles count on a satellite map only.
     const bool satellite = kind == BackgroundKind::kSatellite;
-    std::optional<CTileIndex> chartTiles;
-    if (satellite)
-        chartTiles.emplace(GetChartTiles(), ground);
     // The build looked for pictures in its area only: ground beyond it, in
     // a view moved on since, is still to come rather than without pictures.
     const CChartRect built = builder.GetViewChartRect();
@@ -252,8 +162,8 @@ SViewCoverage CFinalDraw::JudgeCoverage(const CBuildImageBase& builder, POINT or
                                   [&](const CChartUnderWindow& chart) { return chart.Shows(x, y, place); });
             (charted ? coverage.chartFound : coverage.chartMissing) = true;
         }
-        if (judgeBlack && !charted && !coverage.black && !(satellite && chartTiles->At(place).held)) {
-            const STilesAt pictures = backgroundTiles.At(place);
+        if (judgeBlack && !charted && !coverage.black && !(satellite && TilesAt(GetChartTiles(), place).held)) {
+            const STilesAt pictures = TilesAt(GetBackgroundTiles(), place);
             coverage.black = pictures.held ? pictures.black : built.ContainsPoint(place);
         }
         const bool blackKnown = !judgeBlack || coverage.black;
