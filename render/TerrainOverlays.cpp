@@ -15,6 +15,7 @@
 #include "TAWSImage.h"
 #include "TermList.h"
 #include "TerrainManager.h"
+#include "ViewVolume.h"
 #include "Waypoint.h"
 
 #include <GL/gl.h>
@@ -54,13 +55,17 @@ constexpr int kPinRadius = 25;
 constexpr int kPinHeightMetres = 1000;
 constexpr int kObstacleRadius = 5;
 constexpr double kObstacleMarginDeg = 0.5;
+// A degree apart round an obstacle, the last on the first.
+constexpr int kObstacleRingVertices = 361;
 // The software rasteriser bins the triangles it is given into scenes that
 // it keeps for reuse, each as large as the most it was handed before
 // drawing: the obstacles around a city, a thousand triangles each, left it
-// holding some 50 MB. Waiting for each batch to be drawn keeps one small
-// scene serving them all (a flush alone only queues more scenes); no pixel
-// changes.
-constexpr int kObstaclesPerBatch = 64;
+// holding some 50 MB. They are handed over in batches, each only once the
+// one before the last is drawn: the rasteriser draws a batch while the next
+// is binned, and no scene grows past a batch (a flush alone only queues
+// more scenes). No pixel changes.
+constexpr int kObstaclesPerBatch = 32;
+constexpr GLuint64 kSecondNs = 1'000'000'000;
 constexpr int kInsetSize = 200;
 constexpr int kInsetCrop = 200;
 constexpr int kInsetMargin = 16;
@@ -109,6 +114,84 @@ double Metres(double feet)
 {
     return CElevation(feet, CElevation::Feet).GetValue(CElevation::Metres);
 }
+
+// An obstacle's cylinder, its wall a quad strip from the ground to its top
+// and its top a fan from the middle, handed over as two arrays rather than
+// vertex by vertex: the same vertices in the same order, a thousand calls
+// fewer an obstacle.
+class CObstacleVertices {
+public:
+    // The vertex array must be on and the others off.
+    void Draw(POINT at, double height)
+    {
+        const auto x = [&](int t) { return static_cast<float>(at.x + kObstacleRadius * UnitCircle(t).cos); };
+        const auto z = [&](int t) { return static_cast<float>(at.y + kObstacleRadius * UnitCircle(t).sin); };
+        const auto top = static_cast<float>(height);
+        float* wall = m_wall.data();
+        for (int t = 0; t < kObstacleRingVertices; ++t)
+            for (const float y : {0.0f, top}) {
+                *wall++ = x(t);
+                *wall++ = y;
+                *wall++ = z(t);
+            }
+        float* cap = m_top.data();
+        *cap++ = static_cast<float>(at.x);
+        *cap++ = top;
+        *cap++ = static_cast<float>(at.y);
+        for (int t = kObstacleRingVertices - 1; t >= 0; --t) {
+            *cap++ = x(t);
+            *cap++ = top;
+            *cap++ = z(t);
+        }
+        glVertexPointer(3, GL_FLOAT, 0, m_wall.data());
+        glDrawArrays(GL_QUAD_STRIP, 0, 2 * kObstacleRingVertices);
+        glVertexPointer(3, GL_FLOAT, 0, m_top.data());
+        glDrawArrays(GL_TRIANGLE_FAN, 0, kObstacleRingVertices + 1);
+    }
+
+private:
+    std::array<float, 3 * 2 * kObstacleRingVertices> m_wall{};
+    std::array<float, 3 * (kObstacleRingVertices + 1)> m_top{};
+};
+
+// Keeps the renderer's share of the obstacles to the batch being drawn and
+// the batch being handed over (see kObstaclesPerBatch).
+class CObstacleBatches {
+public:
+    CObstacleBatches() = default;
+    CObstacleBatches(const CObstacleBatches&) = delete;
+    CObstacleBatches& operator=(const CObstacleBatches&) = delete;
+    ~CObstacleBatches()
+    {
+        if (m_drawing)
+            glDeleteSync(m_drawing);
+    }
+
+    // After each obstacle handed over.
+    void Handed()
+    {
+        if (++m_handed % kObstaclesPerBatch != 0)
+            return;
+        GLsync handed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        if (!handed) {
+            // A context without fences: the batch is drawn before the next.
+            glFinish();
+            return;
+        }
+        if (m_drawing) {
+            GLenum state = GL_TIMEOUT_EXPIRED;
+            while (state == GL_TIMEOUT_EXPIRED)
+                state = glClientWaitSync(m_drawing, 0, kSecondNs);
+            glDeleteSync(m_drawing);
+        }
+        m_drawing = handed;
+    }
+
+private:
+    int m_handed = 0;
+    GLsync m_drawing = nullptr;
+};
 
 } // namespace
 
@@ -308,8 +391,16 @@ void CTerrainManager::DrawObstructions()
     if (!list)
         return;
     const CChartRect area = m_patchArea;
+    // Only the obstacles in the view are handed over: the city's towers
+    // behind the eye and beside the view cost the renderer as much as
+    // those it shows.
+    const CViewVolume view = CViewVolume::Current();
     glColor4d(0.2, 0.2, 0.2, 0.5);
-    int drawn = 0;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    CObstacleVertices cylinder;
+    CObstacleBatches batches;
     for (int i = list->FindLatitudeIndex(area.GetSouth()); i < list->GetCount(); ++i) {
         list->SelectRecord(i);
         const CChartPoint p = list->GetPosition();
@@ -320,21 +411,15 @@ void CTerrainManager::DrawObstructions()
             continue;
         const double height = FeetToWorld(list->GetHeightValue());
         const POINT at = WorldXZ(p);
-        glBegin(GL_QUAD_STRIP);
-        for (int t = 0; t <= 360; ++t) {
-            const double x = at.x + kObstacleRadius * UnitCircle(t).cos;
-            const double z = at.y + kObstacleRadius * UnitCircle(t).sin;
-            glVertex3d(x, 0, z);
-            glVertex3d(x, height, z);
-        }
-        glEnd();
-        glBegin(GL_TRIANGLE_FAN);
-        glVertex3d(at.x, height, at.y);
-        Ring(at.x, height, at.y, kObstacleRadius, 360, 0);
-        glEnd();
-        if (++drawn % kObstaclesPerBatch == 0)
-            glFinish();
+        // A world unit around the cylinder for the rounding of its vertices.
+        const double reach = kObstacleRadius + 1;
+        if (view.Excludes({at.x - reach, std::min(0.0, height) - 1, at.y - reach},
+                          {at.x + reach, std::max(0.0, height) + 1, at.y + reach}))
+            continue;
+        cylinder.Draw(at, height);
+        batches.Handed();
     }
+    glPopClientAttrib();
 }
 
 void CTerrainManager::DrawThumbnail(POINT eye)

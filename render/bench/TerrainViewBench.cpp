@@ -11,15 +11,13 @@
 #include "NavListGlobals.h"
 #include "OBSList.h"
 #include "QzPaths.h"
+#include "ResidentMemory.h"
 #include "SoftwareGl.h"
 #include "TerrainManager.h"
 #include "TerrainTilesList.h"
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <fstream>
 #include <string>
 
 namespace {
@@ -65,19 +63,6 @@ void BM_TerrainViewFrame(benchmark::State& state)
 }
 BENCHMARK(BM_TerrainViewFrame)->Arg(0)->Arg(1)->Arg(2)->ArgName("map")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The process's resident memory in MB once the heap has given back what it can.
-double ResidentMB()
-{
-    malloc_trim(0);
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kilobytes = 0;
-    while (status >> key)
-        if (key == "VmRSS:" && status >> kilobytes)
-            break;
-    return kilobytes / 1024.0;
-}
-
 // Some 12,700 obstacles in the data set, a city's towers in the view.
 void BM_TerrainViewObstacleFrame(benchmark::State& state)
 {
@@ -93,13 +78,13 @@ void BM_TerrainViewObstacleFrame(benchmark::State& state)
         return;
     }
     CHITSTerrain view(&scene.settings, scene.sources);
-    const double before = ResidentMB();
+    const double before = HeldResidentMB();
     view.Render(kTerrainViewWidth, kTerrainViewHeight, false);
     for (auto _ : state) {
         auto frame = view.Render(kTerrainViewWidth, kTerrainViewHeight, true);
         benchmark::DoNotOptimize(frame.get());
     }
-    state.counters["kept_MB"] = ResidentMB() - before;
+    state.counters["kept_MB"] = HeldResidentMB() - before;
     theOBSList = nullptr;
 }
 BENCHMARK(BM_TerrainViewObstacleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

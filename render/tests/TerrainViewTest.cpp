@@ -10,6 +10,8 @@
 #include "OBSList.h"
 #include "ObstacleFileWriter.h"
 #include "QzPaths.h"
+#include "ResidentMemory.h"
+#include "SanitizerBuild.h"
 #include "SUASList.h"
 #include "ScratchFolder.h"
 #include "TermList.h"
@@ -767,6 +769,47 @@ TEST_F(TerrainViewNavData, ManyObstaclesDrawWhatTheirHalvesDrawApart)
     EXPECT_GT(evenDrawn, 200);
     EXPECT_GT(oddDrawn, 200);
     EXPECT_EQ(wrong, 0);
+}
+
+// A city's towers in the view leave the renderer holding no more than a
+// few MB once the frame is drawn: handed over all at once, they were binned
+// into scenes the software rasteriser keeps, some 50 MB for the rest of the
+// flight.
+TEST_F(TerrainViewNavData, ManyObstaclesInViewLeaveLittleMemoryHeld)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    constexpr int kWidth = 1280, kHeight = 1024;
+    constexpr double kHeldBoundMB = 20;
+    m_settings.SetShowObstructions(1);
+    const auto standing = [&](int count) {
+        std::vector<SObstacleSource> towers;
+        for (int i = 0; i < count; ++i) {
+            const CChartPoint tower = GreatCircleDestination(m_settings.GetCurrentPos(), -25 + 50.0 * i / count,
+                                                             1 + 2.0 * (i % 7) / 7);
+            towers.push_back({tower.GetLatitude(), tower.GetLongitude(), 3000, 3000});
+        }
+        WriteDataFile(Root() + "Nav/dof.dat", ObstacleFileBytes(0, 1, towers));
+        delete theOBSList.exchange(new COBSList(Root(), m_access.get()));
+    };
+    // The renderer's programs for obstacles are made by a first frame.
+    standing(1);
+    m_view = std::make_unique<CHITSTerrain>(&m_settings, m_sources);
+    const auto alone = m_view->Render(kWidth, kHeight);
+    ASSERT_TRUE(alone);
+    standing(700);
+    const double before = HeldResidentMB();
+    const auto city = m_view->Render(kWidth, kHeight);
+    ASSERT_TRUE(city);
+    const double held = HeldResidentMB() - before;
+    EXPECT_LT(held, kHeldBoundMB);
+    // They were drawn: the towers cover a good part of the frame.
+    int covered = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            covered += Pixel(*city, x, y) != Pixel(*alone, x, y) ? 1 : 0;
+    EXPECT_GT(covered, kWidth * kHeight / 4);
 }
 
 } // namespace
