@@ -126,3 +126,32 @@ TEST_F(MapWndFixture, AHiddenMapStillRendersItsPicture)
     ASSERT_TRUE(hidden);
     EXPECT_EQ(DifferingPixels(*shown, *hidden), 0);
 }
+
+// A map hidden while its build thread draws ahead (under the compositor's
+// lock, for half a second at the widest levels of a nation's data) goes on
+// at once, as a page or tab switch must; the build's message then drops the
+// context. Shown again, after the build or still during it, the map draws
+// the view as it would have.
+TEST_F(MapWndFixture, AMapHiddenWhileItsBuildDrawsAheadGoesOnAtOnce)
+{
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const QImage expected = Shown(*map);
+    ASSERT_TRUE(ShowsSomething(expected));
+    for (const bool shownDuringTheBuild : {false, true}) {
+        SCOPED_TRACE(shownDuringTheBuild ? "shown again during the build" : "shown again after the build");
+        CHeldDrawingAhead held(*map->GetRenderer());
+        ASSERT_TRUE(BuildHeldAtItsDrawingAhead(held));
+        map->hide();
+        if (shownDuringTheBuild)
+            map->show();
+        EXPECT_TRUE(held.IsHeld()) << "the window's thread waited for the drawing ahead";
+        held.LetGo();
+        ASSERT_TRUE(WaitForTheBuild());
+        EXPECT_EQ(map->GetRenderer()->HasContext(), shownDuringTheBuild);
+        EXPECT_EQ(map->GetShownBuilder() != nullptr, shownDuringTheBuild);
+        if (!shownDuringTheBuild)
+            map->show();
+        ASSERT_TRUE(PaintAndWaitForImage());
+        EXPECT_EQ(Shown(*map), expected);
+    }
+}
