@@ -758,7 +758,10 @@ int CMapBaseWnd::OnAppNotify(int code, void*)
         break;
     case 671:   // GL rendering stops
         m_noGL = 1;
-        DropGLContext();
+        // A running build fills the lists the release empties, and may hold
+        // the compositor's lock as it draws ahead: its message releases them.
+        if (!IsBuildPending())
+            DropGLContext();
         break;
     default:
         break;
