@@ -50,6 +50,8 @@ public:
     // Collects everything the first time an OpenGL context is current: 1 when
     // it collected now, 0 when it had collected before or there is no context.
     int CollectInfo();
+    // Whether a frame has collected everything: the log is complete.
+    bool IsCollected() const { return m_collected != 0; }
     // Writes folder + "QzSystem.log" (folder with or without its final separator,
     // "\" or "/"), replacing the file of the last run. False when it cannot be written.
     bool WriteLog(const std::string& folder) const;

@@ -62,9 +62,29 @@ void CFinalDraw::DeleteItems()
     m_pUnknownTerrain.reset();
 }
 
+template <class Work>
+bool CFinalDraw::UnlessDrawingAhead(Work work)
+{
+    // Said before either takes the lock: the drawing ahead waits for work
+    // already begun, and work asked for during the drawing gives way.
+    m_framing = true;
+    const bool done = !m_drawingAhead;
+    if (done)
+        work();
+    m_framing = false;
+    return done;
+}
+
 void CFinalDraw::CreateContext(int width, int height, bool square)
 {
-    CreateSizedContext(width, height, square);
+    m_pendingSize = SPendingSize{width, height, square};
+    UnlessDrawingAhead([this] { TakePendingSize(); });
+}
+
+void CFinalDraw::TakePendingSize()
+{
+    if (const std::optional<SPendingSize> size = std::exchange(m_pendingSize, std::nullopt))
+        CreateSizedContext(size->width, size->height, size->square);
 }
 
 void CFinalDraw::ReleaseContext(bool keepIcons)
@@ -105,23 +125,21 @@ void CFinalDraw::DrawWeather(const SFrame& frame)
     }
     if (!m_pDuatsWeather) {
         m_pDuatsWeather = std::make_unique<CDUATSOpenGLLayer>();
-        m_pDuatsWeather->SetNexradData(m_pNexrad);
+        m_nexradChanged = true;
     }
+    // The old set's textures go here, with the context current.
+    if (std::exchange(m_nexradChanged, false))
+        m_pDuatsWeather->SetNexradData(m_pNexrad);
     m_pDuatsWeather->Draw(frame.builder, *this, frame.origin, frame.settings, frame.angleDeg);
     DrawTfrImages(frame);
 }
 
 void CFinalDraw::SetNexradImage(CNexradData* data)
 {
-    // The old set's textures belong to this object's context.
-    CSingleLock* lock = Lock();
-    const bool current = m_pContext && m_pContext->MakeCurrent();
+    // Only frames draw the weather: the next one takes the set, without the
+    // lock the build thread may hold while it draws ahead.
     m_pNexrad = data;
-    if (m_pDuatsWeather)
-        m_pDuatsWeather->SetNexradData(data);
-    if (current)
-        m_pContext->DoneCurrent();
-    Unlock(lock);
+    m_nexradChanged = true;
 }
 
 POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
@@ -139,15 +157,13 @@ POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings,
     frame.dragged = dragged;
     frame.route = route;
     frame.userWaypoints = UserWaypointPlaces();
-    m_framing = true;
-    if (m_drawingAhead) {
-        m_framing = false;
-        return m_lastScroll;
-    }
-    DrawFrame(frame);
-    m_framing = false;
-    m_lastScroll = frame.scroll;
-    return frame.scroll;
+    const bool drawn = UnlessDrawingAhead([&] {
+        TakePendingSize();
+        DrawFrame(frame);
+    });
+    if (drawn)
+        m_lastScroll = frame.scroll;
+    return m_lastScroll;
 }
 
 void CFinalDraw::DrawFrame(SFrame& frame)

@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -56,6 +57,8 @@ public:
 
     // On every size change of the window: the drawing size, the scales
     // (one for both axes when square) and a new context, under the lock.
+    // While the build thread draws ahead the size waits for the next frame
+    // after that drawing: the window's thread never waits for it.
     void CreateContext(int width, int height, bool square) override;
     // With the context current: drops the item lists and the texture
     // caches, then the base's tiles (and icons unless kept).
@@ -98,6 +101,9 @@ public:
     // frame: the map layer passes read none of it.
     void PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
                           const CChartPoint& centre, double angleDeg, std::vector<CChartPoint> userWaypoints);
+    // For tests: called on the build thread as the drawing ahead begins,
+    // under the lock, to hold it there while the window's thread goes on.
+    void SetDrawingAheadHook(std::function<void()> hook) { m_drawingAheadHook = std::move(hook); }
     // The places of the program's user waypoints, which frames show (main
     // thread only).
     static std::vector<CChartPoint> UserWaypointPlaces();
@@ -116,7 +122,9 @@ public:
     // The disc's side at a zoom level: 50 / (8 - level), the deepest
     // levels keeping that of level 7.
     static int PlateMarkerSize(int zoomLevel);
-    // The DUATS NEXRAD set the weather pass shows (the caller's; null: none).
+    // The DUATS NEXRAD set the weather pass shows from the next frame on
+    // (the caller's; null: none). The set given before stays the caller's
+    // to delete once this returns: no frame draws it any more.
     void SetNexradImage(CNexradData* data);
     // The DUATS weather of the last frame, for the window's hover tips;
     // null before the first frame of a context.
@@ -206,6 +214,18 @@ private:
         bool operator==(const SAirspaceListKey&) const = default;
     };
 
+    // What the window's thread does under the lock, unless the build thread
+    // draws ahead: then false at once, and nothing done.
+    template <class Work>
+    bool UnlessDrawingAhead(Work work);
+    // The size the window was given last, until a frame or a resize outside
+    // the drawing ahead makes it the drawing size (window's thread only).
+    struct SPendingSize {
+        int width;
+        int height;
+        bool square;
+    };
+    void TakePendingSize();
     void DrawFrame(SFrame& frame);
     // The window's top-left in the picture's pixels, from the pixel of the
     // window's middle.
@@ -336,6 +356,8 @@ private:
     // the drawing waits for a frame already begun.
     std::atomic<bool> m_drawingAhead{false};
     std::atomic<bool> m_framing{false};
+    std::function<void()> m_drawingAheadHook;
+    std::optional<SPendingSize> m_pendingSize;
     // The window's scroll offset of the last frame drawn.
     POINT m_lastScroll{0, 0};
     // The base layer with the symbols drawn over it.
@@ -390,6 +412,8 @@ private:
     std::unique_ptr<CXMOpenGLLayer> m_pXMWeather;
     std::unique_ptr<CDUATSOpenGLLayer> m_pDuatsWeather;
     CNexradData* m_pNexrad = nullptr;
+    // A set given since the last frame: the DUATS layer takes it there.
+    bool m_nexradChanged = false;
     // Reaches the shared rendered-text cache for the labels.
     std::unique_ptr<CGDImage> m_pTextPictures;
     // The route last drawn, and its points with great-circle legs broken

@@ -76,6 +76,8 @@ void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& se
     while (m_framing)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const CSingleLock lock = ScopedLock();
+    if (m_drawingAheadHook)
+        m_drawingAheadHook();
     if (!m_pContext || !g_pMasterGLContext)
         return;
     SFrame frame{builder, settings};

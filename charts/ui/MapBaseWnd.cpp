@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <ctime>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -494,12 +495,7 @@ void CMapBaseWnd::hideEvent(QHideEvent* event)
     // A minimised window comes back as it was left.
     if (event->spontaneous() || m_destroyed || !m_pRenderer)
         return;
-    // A running build fills the lists the drop empties: it is waited for
-    // and thrown away. A build asked for while hidden fills them anew.
-    m_buildThread.Finish(GetZoomLevel()).reset();
-    m_pShownBuilder.reset();
-    m_pRenderer->DropContext();
-    // The last frame goes too (from the settings as well, unless another
+    // The last frame goes (from the settings as well, unless another
     // window's frame is there now): shown again, the window builds at its
     // first paint, and a frame of where the aircraft was minutes ago would
     // look current meanwhile.
@@ -507,6 +503,22 @@ void CMapBaseWnd::hideEvent(QHideEvent* event)
         m_pSettings->SetMapSnapshot(nullptr);
     m_pLastFrame.reset();
     m_droppedWhileHidden = 1;
+    // A running build fills the lists the drop empties, and its thread may
+    // hold the compositor's lock for half a second as it draws ahead: the
+    // window goes on at once, and the build's message throws the build away
+    // and drops the rest.
+    if (IsBuildPending())
+        m_dropWhenBuilt = 1;
+    else
+        DropWhileHidden();
+}
+
+void CMapBaseWnd::DropWhileHidden()
+{
+    m_dropWhenBuilt = 0;
+    m_buildThread.Finish(GetZoomLevel()).reset();
+    m_pShownBuilder.reset();
+    m_pRenderer->DropContext();
     // What the window freed goes back to the system now: a page shown in
     // its place may build nothing that would give it back.
     GiveBackFreeBuildMemory();
@@ -518,7 +530,9 @@ void CMapBaseWnd::showEvent(QShowEvent* event)
     if (!m_droppedWhileHidden)
         return;
     m_droppedWhileHidden = 0;
-    if (!m_noGL)
+    // Shown again before the build it was hidden during has ended: the
+    // context was kept, and the build shows when done.
+    if (!std::exchange(m_dropWhenBuilt, 0) && !m_noGL)
         CreateGLContext();
     update();
 }
@@ -554,6 +568,10 @@ void CMapBaseWnd::OnBuildDoneMessage(LPARAM window)
 
 void CMapBaseWnd::Rebuild()
 {
+    if (m_dropWhenBuilt) {
+        DropWhileHidden();
+        return;
+    }
     std::unique_ptr<CBuildImageBase> finished = m_buildThread.Finish(GetZoomLevel());
     if (m_noGL) {
         finished.reset();
@@ -740,7 +758,10 @@ int CMapBaseWnd::OnAppNotify(int code, void*)
         break;
     case 671:   // GL rendering stops
         m_noGL = 1;
-        DropGLContext();
+        // A running build fills the lists the release empties, and may hold
+        // the compositor's lock as it draws ahead: its message releases them.
+        if (!IsBuildPending())
+            DropGLContext();
         break;
     default:
         break;

@@ -199,9 +199,13 @@ protected:
     // build, its last frame and its whole GL context (the tiles' textures
     // and pictures, the map layers); shown again, it makes them anew from
     // the same view, black (or the terrain warning map's unknown ground)
-    // until its first build is done.
+    // until its first build is done. A build still running is not waited
+    // for: its message throws it away and drops the rest.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The build thrown away, the shown picture and the whole GL context
+    // dropped, and the freed memory given back.
+    void DropWhileHidden();
     // Composes the shown picture's frame when it is of the current level,
     // then paints the latest frame (black before the first; the terrain
     // warning map's ground unknown, said to be loading, until a build of
@@ -254,6 +258,8 @@ protected:
     // The GL context went when the window was hidden; it comes back when
     // the window is shown.
     int m_droppedWhileHidden = 0;
+    // Hidden during a build: the build's message drops the context then.
+    int m_dropWhenBuilt = 0;
     std::unique_ptr<CWindowTimers> m_pTimers;
     std::function<long long()> m_clock;
 

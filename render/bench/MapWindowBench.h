@@ -31,11 +31,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -164,17 +166,26 @@ struct SMapWindow {
 
     // Build on a thread of its own, then what the window's build thread does
     // before the window shows the build: the first frame's map layers drawn
-    // ahead. aheadMs: how long that drawing took.
-    std::unique_ptr<CBuildImageBase> BuildOnAThread(double& aheadMs)
+    // ahead. aheadMs: how long that drawing took. meanwhile runs on the
+    // calling thread, the window's, 20 ms into that drawing.
+    std::unique_ptr<CBuildImageBase> BuildOnAThread(double& aheadMs, const std::function<void()>& meanwhile = nullptr)
     {
         std::unique_ptr<CBuildImageBase> builder;
+        std::atomic<bool> built{false};
         std::thread thread([&] {
             builder = Build();
+            built = true;
             const auto start = std::chrono::steady_clock::now();
             renderer.PrepareMapLayers(*builder, settings, {kWidth, kHeight}, centre, settings.GetRotationAngle(),
                                       CFinalDraw::UserWaypointPlaces());
             aheadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         });
+        if (meanwhile) {
+            while (!built)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            meanwhile();
+        }
         thread.join();
         return builder;
     }
@@ -314,7 +325,9 @@ struct SFrameTimes {
 // their medians, and first_wait_ms and second_wait_ms how long the threads
 // waited for a core during that slowest frame), steady_ms the slowest frame
 // of the build after them, ahead_ms the slowest drawing ahead on the build's
-// thread. The two frames after the first rebuild are kept as pictures
+// thread, resize_ms and nexrad_ms the slowest a resize of the window (to the
+// same size) and a NEXRAD set taken back held the window's thread when given
+// 20 ms into that drawing. The two frames after the first rebuild are kept as pictures
 // (KeepFrame) under name.
 inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
@@ -338,9 +351,25 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
     }
     SFrameTimes first, second, steady;
     double slowestAheadMs = 0;
+    double resizeMs = 0;
+    double nexradMs = 0;
+    int runs = 0;
+    const auto slowest = [](double& ms, const std::function<void()>& call) {
+        const auto start = std::chrono::steady_clock::now();
+        call();
+        ms = std::max(ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
     for (auto _ : state) {
         state.PauseTiming();
-        shown = window.BuildOnAThread(aheadMs);
+        // One of the two each run: the second would come after a drawing
+        // the first had waited for.
+        const bool resize = runs++ % 2 == 0;
+        shown = window.BuildOnAThread(aheadMs, [&] {
+            if (resize)
+                slowest(resizeMs, [&] { window.renderer.CreateContext(kWidth, kHeight, true); });
+            else
+                slowest(nexradMs, [&] { window.renderer.SetNexradImage(nullptr); });
+        });
         slowestAheadMs = std::max(slowestAheadMs, aheadMs);
         state.ResumeTiming();
         timeInto(first);
@@ -353,6 +382,8 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
     second.Report(state, "second");
     steady.Report(state, "steady");
     state.counters["ahead_ms"] = slowestAheadMs;
+    state.counters["resize_ms"] = resizeMs;
+    state.counters["nexrad_ms"] = nexradMs;
 }
 
 inline double ThreadCpuMs()

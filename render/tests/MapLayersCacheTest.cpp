@@ -8,6 +8,7 @@
 #include "DrawSingleIcon.h"
 #include "DrawTextList.h"
 #include "GLTestFixture.h"
+#include "HeldDrawingAhead.h"
 #include "MapWindowFixture.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
@@ -319,4 +320,31 @@ TEST_F(MapLayersCache, AFrameAskedForWhileTheBuildThreadDrawsAheadDoesNotWaitFor
     EXPECT_EQ(DifferentPixels(*frame, *shown), 0);
     // The frame after the drawing is the whole frame of the view.
     EXPECT_EQ(DifferentPixels(*window.Frame(), *shown), 0);
+}
+
+TEST_F(MapLayersCache, AWindowResizedWhileTheBuildThreadDrawsAheadGoesOnAtOnce)
+{
+    // A resize on the window's thread (a cockpit page's bar hidden, the main
+    // window maximised) during the drawing ahead returns while the drawing
+    // still holds the compositor's lock; the first frame after the drawing
+    // is the frame of the new size.
+    constexpr SIZE kResized{kMapLayersCacheWidth + 20, kMapLayersCacheHeight + 10};
+    SSymbolWindow window;
+    window.Frame();
+    CHeldDrawingAhead held(window.renderer);
+    std::thread buildThread([&window] { window.DrawAhead(); });
+    ASSERT_TRUE(held.WaitUntilHeld());
+    window.renderer.CreateContext(kResized.cx, kResized.cy, true);
+    const bool resizedWhileHeld = held.IsHeld();
+    held.LetGo();
+    buildThread.join();
+    EXPECT_TRUE(resizedWhileHeld) << "the resize waited for the drawing ahead";
+    const std::unique_ptr<CGDImage> frame = window.Frame(kResized);
+    EXPECT_EQ(window.renderer.GetWidth(), kResized.cx);
+
+    // The same window resized while nothing draws ahead.
+    SSymbolWindow resizedAtOnce;
+    resizedAtOnce.Frame();
+    resizedAtOnce.renderer.CreateContext(kResized.cx, kResized.cy, true);
+    EXPECT_EQ(DifferentPixels(*frame, *resizedAtOnce.Frame(kResized)), 0);
 }

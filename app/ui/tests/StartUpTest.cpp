@@ -211,10 +211,11 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
         // Checked once the start-up status has ticked every data set and
-        // the first map frame has collected the system log.
+        // the first map frame has collected the system log (the version
+        // alone is read earlier, by the build thread drawing ahead).
         if (!host || checked || app.GetDataLoader()
             || host->Frame().GetStartupStatusDlg()->GetFinishedCount() != CStartupStatusDlg::kRowCount || !g_pSystemLog
-            || g_pSystemLog->GetGLVersion() == 0)
+            || !g_pSystemLog->IsCollected())
             return;
         checked = true;
         CMainFrame& frame = host->Frame();

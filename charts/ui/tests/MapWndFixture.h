@@ -5,7 +5,9 @@
 
 #include "DisplayMapPrefs.h"
 #include "EglContext.h"
+#include "HeldDrawingAhead.h"
 #include "MapWnd.h"
+#include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "RendererGlobals.h"
 #include "WinApp.h"
@@ -48,6 +50,21 @@ protected:
         const bool done = QTest::qWaitFor([this] { return !map->IsBuildPending() && map->GetShownBuilder(); }, 10000);
         map->repaint();
         return done;
+    }
+
+    // A new build of the view, held as its thread begins to draw ahead
+    // under the compositor's lock; false when it never got there.
+    bool BuildHeldAtItsDrawingAhead(const CHeldDrawingAhead& held)
+    {
+        map->OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr);
+        map->repaint();
+        return map->IsBuildPending() && held.WaitUntilHeld();
+    }
+
+    // Lets the build's message arrive.
+    bool WaitForTheBuild()
+    {
+        return QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000);
     }
 
     NotifyRecorder receiver;

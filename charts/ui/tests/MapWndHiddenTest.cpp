@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 // The map as its window shows it, composed anew.
@@ -125,4 +128,44 @@ TEST_F(MapWndFixture, AHiddenMapStillRendersItsPicture)
     const std::unique_ptr<CGDImage> hidden(map->RenderToImage());
     ASSERT_TRUE(hidden);
     EXPECT_EQ(DifferingPixels(*shown, *hidden), 0);
+}
+
+// A map hidden, or its cockpit page left (GL drawing stopped), while its
+// build thread draws ahead (under the compositor's lock, for half a second at
+// the widest levels of a nation's data) goes on at once, as a page or tab
+// switch must; the build's message then drops what the map had. Shown
+// again, after the build or still during it, the map draws the view as it
+// would have.
+TEST_F(MapWndFixture, AMapLeftWhileItsBuildDrawsAheadGoesOnAtOnce)
+{
+    const struct {
+        const char* what;
+        std::function<void(CMapWnd&)> leave;
+        std::function<void(CMapWnd&)> back;
+    } ways[] = {
+        {"hidden", [](CMapWnd& map) { map.hide(); }, [](CMapWnd& map) { map.show(); }},
+        {"page left", [](CMapWnd& map) { map.OnAppNotify(671, nullptr); },
+         [](CMapWnd& map) { map.OnAppNotify(670, nullptr); }},
+    };
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const QImage expected = Shown(*map);
+    ASSERT_TRUE(ShowsSomething(expected));
+    for (const auto& way : ways) {
+        for (const bool backDuringTheBuild : {false, true}) {
+            SCOPED_TRACE(std::string(way.what) + (backDuringTheBuild ? ", back during the build" : ", back after it"));
+            CHeldDrawingAhead held(*map->GetRenderer());
+            ASSERT_TRUE(BuildHeldAtItsDrawingAhead(held));
+            way.leave(*map);
+            if (backDuringTheBuild)
+                way.back(*map);
+            EXPECT_TRUE(held.IsHeld()) << "the window's thread waited for the drawing ahead";
+            held.LetGo();
+            ASSERT_TRUE(WaitForTheBuild());
+            EXPECT_EQ(map->GetShownBuilder() != nullptr, backDuringTheBuild) << "the build thrown away";
+            if (!backDuringTheBuild)
+                way.back(*map);
+            ASSERT_TRUE(PaintAndWaitForImage());
+            EXPECT_EQ(Shown(*map), expected);
+        }
+    }
 }

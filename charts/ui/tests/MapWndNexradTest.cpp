@@ -68,3 +68,31 @@ TEST_F(MapWndNexrad, ShownImagesAreDrawnInTheirRegionUntilTakenBack)
 }
 
 } // namespace
+
+namespace {
+
+// A set shown or taken back while the build thread draws ahead (under the
+// compositor's lock) is taken at once; the frames after the drawing show it
+// or leave it out, and a set taken back is its owner's to delete at once.
+TEST_F(MapWndNexrad, ASetShownOrTakenBackWhileTheMapDrawsAheadIsTakenAtOnce)
+{
+    EXPECT_EQ(EchoPixels(), 0);
+    auto nexrad = std::make_unique<CNexradData>(m_root.string() + "/", "20120910083000");
+    ASSERT_EQ(nexrad->GetSize(), 1);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "taken back");
+        CHeldDrawingAhead held(*map->GetRenderer());
+        ASSERT_TRUE(BuildHeldAtItsDrawingAhead(held));
+        map->OnAppNotify(NOTIFY_SHOW_NEXRAD, shown ? nexrad.get() : nullptr);
+        EXPECT_TRUE(held.IsHeld()) << "the window's thread waited for the drawing ahead";
+        if (!shown)
+            nexrad.reset();
+        held.LetGo();
+        if (shown)
+            EXPECT_GT(EchoPixels(), 1000);
+        else
+            EXPECT_EQ(EchoPixels(), 0);
+    }
+}
+
+} // namespace

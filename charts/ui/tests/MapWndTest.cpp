@@ -769,3 +769,30 @@ TEST_F(MapWndFixture, AScrollBarMovePastThePictureBuildsTheViewItEndsOn)
         }, 5000)) << "the view left the picture and no new one was built";
     }
 }
+
+// A map resized while its build thread draws ahead (under the compositor's
+// lock, for half a second at the widest levels of a nation's data) goes on
+// at once; the first frame after the build is of the new size, and the map
+// settles on the picture of a map resized at any other time.
+TEST_F(MapWndFixture, AMapResizedWhileItsBuildDrawsAheadGoesOnAtOnce)
+{
+    ASSERT_TRUE(PaintAndWaitForImage());
+    {
+        CHeldDrawingAhead held(*map->GetRenderer());
+        ASSERT_TRUE(BuildHeldAtItsDrawingAhead(held));
+        map->resize(500, 350);
+        EXPECT_TRUE(held.IsHeld()) << "the window's thread waited for the drawing ahead";
+    }
+    ASSERT_TRUE(WaitForTheBuild());
+    map->repaint();
+    ASSERT_NE(map->GetLastFrame(), nullptr);
+    EXPECT_EQ(map->GetLastFrame()->GetWidth(), 500);
+    EXPECT_EQ(map->GetLastFrame()->GetHeight(), 350);
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const QImage settled = map->grab().toImage();
+    map->resize(400, 300);
+    ASSERT_TRUE(PaintAndWaitForImage());
+    map->resize(500, 350);
+    ASSERT_TRUE(PaintAndWaitForImage());
+    EXPECT_EQ(map->grab().toImage(), settled);
+}
