@@ -81,6 +81,39 @@ TEST(TerrainViewWnd, ShowsTheSkyOverTheTerrainAndTakesCommands)
     g_pMasterGLContext = nullptr;
 }
 
+// A hidden window holds no view (its context, target, pictures and
+// textures): shown again, it draws a new one from the eye its settings keep.
+TEST(TerrainViewWnd, AHiddenWindowLetsItsViewGoAndDrawsAgainWhenShown)
+{
+    StatusLog log;
+    const std::unique_ptr<CEglContext> master = CEglContext::Create();
+    ASSERT_TRUE(master) << "no EGL surfaceless context";
+    g_pMasterGLContext = master.get();
+    {
+        CHitsPrefs settings;
+        settings.SetManual(1);
+        settings.SetTilt(-0.25);
+        NoFolders folders;
+        STerrainSources sources;
+        sources.folders = &folders;
+        QWidget page;
+        page.resize(200, 160);
+        auto* window = new CTerrainViewWnd(&settings, sources, &page);
+        window->resize(200, 160);
+        page.show();
+        const QImage before = window->grab().toImage();
+        ASSERT_TRUE(window->GetView());
+        // The page hidden (another cockpit page shown in its place).
+        page.hide();
+        EXPECT_EQ(window->GetView(), nullptr);
+        page.show();
+        const QImage after = window->grab().toImage();
+        ASSERT_TRUE(window->GetView());
+        EXPECT_EQ(after, before);
+    }
+    g_pMasterGLContext = nullptr;
+}
+
 // The inset map carries the heading arrow of the program's own icon package,
 // at its centre, turned to the view's heading.
 TEST(TerrainViewWnd, TheInsetShowsTheHeadingArrowOfTheProgramsIcons)
