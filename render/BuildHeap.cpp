@@ -114,3 +114,12 @@ void GiveBackFreeBuildMemory()
     static CFreeMemoryGiveBack giveBack(kGiveBackInterval);
     giveBack(std::chrono::steady_clock::now());
 }
+
+void GiveBackPagesOf(const void* block, std::size_t bytes)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t start = RoundUp(address, kPage);
+    const std::uintptr_t end = RoundDown(address + bytes, kPage);
+    if (block && end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}

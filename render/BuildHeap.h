@@ -16,6 +16,7 @@
 void ReadyBuildHeap();
 
 #include <chrono>
+#include <cstddef>
 #include <mutex>
 #include <optional>
 
@@ -40,3 +41,9 @@ private:
 
 // The giving back after every map build, shared by all of them.
 void GiveBackFreeBuildMemory();
+
+// The whole pages inside a block about to be freed go back to the system
+// now rather than at the heap's next trim: for memory that nothing on its
+// heap will take again soon, such as a tile's decoded picture once its
+// texture holds the texels.
+void GiveBackPagesOf(const void* block, std::size_t bytes);
