@@ -109,10 +109,44 @@ bool CFreeMemoryGiveBack::operator()(std::chrono::steady_clock::time_point now)
     return true;
 }
 
+CFreeMemoryGiveBack::~CFreeMemoryGiveBack()
+{
+    // Joined outside the lock, which the waiting thread takes at its end.
+    std::thread soon;
+    {
+        const std::lock_guard<std::mutex> hold(m_soonLock);
+        soon = std::move(m_soon);
+    }
+    if (soon.joinable())
+        soon.join();
+}
+
+void CFreeMemoryGiveBack::NowOrSoon()
+{
+    if ((*this)(std::chrono::steady_clock::now()))
+        return;
+    const std::lock_guard<std::mutex> hold(m_soonLock);
+    if (m_soonPending)
+        return;
+    // A thread that is no longer pending has ended or is about to.
+    if (m_soon.joinable())
+        m_soon.join();
+    m_soonPending = true;
+    m_soon = std::thread([this] {
+        std::this_thread::sleep_for(m_interval);
+        {
+            const std::lock_guard<std::mutex> done(m_soonLock);
+            m_soonPending = false;
+        }
+        (*this)(std::chrono::steady_clock::now());
+    });
+}
+
 void GiveBackFreeBuildMemory()
 {
-    static CFreeMemoryGiveBack giveBack(kGiveBackInterval);
-    giveBack(std::chrono::steady_clock::now());
+    // Never destroyed: a give-back still waiting at exit ends with the process.
+    static auto* giveBack = new CFreeMemoryGiveBack(kGiveBackInterval);
+    giveBack->NowOrSoon();
 }
 
 void GiveBackPagesOf(const void* block, std::size_t bytes)
