@@ -123,8 +123,12 @@ CFreeMemoryGiveBack::~CFreeMemoryGiveBack()
 
 void CFreeMemoryGiveBack::NowOrSoon()
 {
-    if ((*this)(std::chrono::steady_clock::now()))
-        return;
+    if (!(*this)(std::chrono::steady_clock::now()))
+        Soon();
+}
+
+void CFreeMemoryGiveBack::Soon()
+{
     const std::lock_guard<std::mutex> hold(m_soonLock);
     if (m_soonPending)
         return;
@@ -132,8 +136,13 @@ void CFreeMemoryGiveBack::NowOrSoon()
     if (m_soon.joinable())
         m_soon.join();
     m_soonPending = true;
-    m_soon = std::thread([this] {
-        std::this_thread::sleep_for(m_interval);
+    std::chrono::steady_clock::time_point due;
+    {
+        const std::lock_guard<std::mutex> last(m_lock);
+        due = m_last ? *m_last + m_interval : std::chrono::steady_clock::now();
+    }
+    m_soon = std::thread([this, due] {
+        std::this_thread::sleep_until(due);
         {
             const std::lock_guard<std::mutex> done(m_soonLock);
             m_soonPending = false;
@@ -142,11 +151,25 @@ void CFreeMemoryGiveBack::NowOrSoon()
     });
 }
 
-void GiveBackFreeBuildMemory()
+namespace {
+
+CFreeMemoryGiveBack& BuildGiveBack()
 {
     // Never destroyed: a give-back still waiting at exit ends with the process.
     static auto* giveBack = new CFreeMemoryGiveBack(kGiveBackInterval);
-    giveBack->NowOrSoon();
+    return *giveBack;
+}
+
+} // namespace
+
+void GiveBackFreeBuildMemory()
+{
+    BuildGiveBack().NowOrSoon();
+}
+
+void GiveBackFreeBuildMemorySoon()
+{
+    BuildGiveBack().Soon();
 }
 
 void GiveBackPagesOf(const void* block, std::size_t bytes)

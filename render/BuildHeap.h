@@ -42,6 +42,10 @@ public:
     // first frame replaces) would otherwise stay until the next build,
     // which in flight may be minutes away.
     void NowOrSoon();
+    // Gives it back on a thread of its own, once the interval since the
+    // last time is up (at once when it is): for a caller that must not wait
+    // for it, such as a frame.
+    void Soon();
 
 private:
     const std::chrono::steady_clock::duration m_interval;
@@ -55,6 +59,8 @@ private:
 // The giving back after every map build, shared by all of them, and after
 // a window lets its pictures and textures go.
 void GiveBackFreeBuildMemory();
+// The same, off the calling thread: for a frame that let textures go.
+void GiveBackFreeBuildMemorySoon();
 
 // The whole pages inside a block about to be freed go back to the system
 // now rather than at the heap's next trim: for memory that nothing on its

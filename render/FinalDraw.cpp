@@ -244,7 +244,7 @@ void CFinalDraw::RemoveUnusedTiles()
     // The driver freed their textures (a zoom replaces a window's tiles,
     // tens of MB on a cockpit page) into a heap that keeps them.
     if (removed > 0)
-        GiveBackFreeBuildMemory();
+        GiveBackFreeBuildMemorySoon();
 }
 
 void CFinalDraw::DrawScreenOverlays(const SFrame& frame)

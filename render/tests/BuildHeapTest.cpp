@@ -165,14 +165,14 @@ TEST(BuildHeap, FreeMemoryAskedBackTooSoonGoesBackOnceTheIntervalIsUp)
     constexpr long kHeldPages = (32 << 20) / 4096;
     std::vector<void*> pins;
     {
-        CFreeMemoryGiveBack giveBack(std::chrono::milliseconds(300));
+        CFreeMemoryGiveBack giveBack(std::chrono::seconds(2));
         giveBack.NowOrSoon();
         const long held = FreeBelowABlockInUse(pins);
         giveBack.NowOrSoon();
         giveBack.NowOrSoon();
         EXPECT_GT(ResidentPages(), held - kHeldPages / 4);
         // Waited for well past the interval, for a machine under load.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
         while (ResidentPages() >= held - kHeldPages * 3 / 4 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_LT(ResidentPages(), held - kHeldPages * 3 / 4);

@@ -34,6 +34,7 @@
 #include "OGLImage.h"
 #include "QzPaths.h"
 #include "RegistryProfile.h"
+#include "ResidentMemory.h"
 #include "Waypoint.h"
 #include "XercesXMLParser.h"
 #include "RotatedCoordSystem.h"
@@ -423,15 +424,6 @@ TEST_F(FinalDraw, ABackgroundTileKeepsNoPictureBesideItsTexture)
         EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0x00FF00, 8));
         EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 50), 0, 8));
     }
-}
-
-long ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
 }
 
 // Nor does the picture's memory stay resident beside the texture: a
