@@ -109,8 +109,74 @@ bool CFreeMemoryGiveBack::operator()(std::chrono::steady_clock::time_point now)
     return true;
 }
 
+CFreeMemoryGiveBack::~CFreeMemoryGiveBack()
+{
+    // Joined outside the lock, which the waiting thread takes at its end.
+    std::thread soon;
+    {
+        const std::lock_guard<std::mutex> hold(m_soonLock);
+        soon = std::move(m_soon);
+    }
+    if (soon.joinable())
+        soon.join();
+}
+
+void CFreeMemoryGiveBack::NowOrSoon()
+{
+    if (!(*this)(std::chrono::steady_clock::now()))
+        Soon();
+}
+
+void CFreeMemoryGiveBack::Soon()
+{
+    const std::lock_guard<std::mutex> hold(m_soonLock);
+    if (m_soonPending)
+        return;
+    // A thread that is no longer pending has ended or is about to.
+    if (m_soon.joinable())
+        m_soon.join();
+    m_soonPending = true;
+    std::chrono::steady_clock::time_point due;
+    {
+        const std::lock_guard<std::mutex> last(m_lock);
+        due = m_last ? *m_last + m_interval : std::chrono::steady_clock::now();
+    }
+    m_soon = std::thread([this, due] {
+        std::this_thread::sleep_until(due);
+        {
+            const std::lock_guard<std::mutex> done(m_soonLock);
+            m_soonPending = false;
+        }
+        (*this)(std::chrono::steady_clock::now());
+    });
+}
+
+namespace {
+
+CFreeMemoryGiveBack& BuildGiveBack()
+{
+    // Never destroyed: a give-back still waiting at exit ends with the process.
+    static auto* giveBack = new CFreeMemoryGiveBack(kGiveBackInterval);
+    return *giveBack;
+}
+
+} // namespace
+
 void GiveBackFreeBuildMemory()
 {
-    static CFreeMemoryGiveBack giveBack(kGiveBackInterval);
-    giveBack(std::chrono::steady_clock::now());
+    BuildGiveBack().NowOrSoon();
+}
+
+void GiveBackFreeBuildMemorySoon()
+{
+    BuildGiveBack().Soon();
+}
+
+void GiveBackPagesOf(const void* block, std::size_t bytes)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t start = RoundUp(address, kPage);
+    const std::uintptr_t end = RoundDown(address + bytes, kPage);
+    if (block && end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }

@@ -16,8 +16,10 @@
 void ReadyBuildHeap();
 
 #include <chrono>
+#include <cstddef>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 // What the heaps hold free once a build is done (its scratch, the pictures
 // of the build before it) goes back to the system, so that a session of
@@ -28,15 +30,40 @@ void ReadyBuildHeap();
 class CFreeMemoryGiveBack {
 public:
     explicit CFreeMemoryGiveBack(std::chrono::steady_clock::duration interval) : m_interval(interval) {}
+    ~CFreeMemoryGiveBack();
+    CFreeMemoryGiveBack(const CFreeMemoryGiveBack&) = delete;
+    CFreeMemoryGiveBack& operator=(const CFreeMemoryGiveBack&) = delete;
     // True when it gave the free memory back, false when it did so less than
     // the interval before.
     bool operator()(std::chrono::steady_clock::time_point now);
+    // Gives the free memory back now, or when that is too soon, once the
+    // interval is up, on a thread of its own, however often it is asked
+    // meanwhile: memory freed just after a build (the textures a window's
+    // first frame replaces) would otherwise stay until the next build,
+    // which in flight may be minutes away.
+    void NowOrSoon();
+    // Gives it back on a thread of its own, once the interval since the
+    // last time is up (at once when it is): for a caller that must not wait
+    // for it, such as a frame.
+    void Soon();
 
 private:
     const std::chrono::steady_clock::duration m_interval;
     std::mutex m_lock;
     std::optional<std::chrono::steady_clock::time_point> m_last;
+    std::mutex m_soonLock;
+    bool m_soonPending = false;
+    std::thread m_soon;
 };
 
-// The giving back after every map build, shared by all of them.
+// The giving back after every map build, shared by all of them, and after
+// a window lets its pictures and textures go.
 void GiveBackFreeBuildMemory();
+// The same, off the calling thread: for a frame that let textures go.
+void GiveBackFreeBuildMemorySoon();
+
+// The whole pages inside a block about to be freed go back to the system
+// now rather than at the heap's next trim: for memory that nothing on its
+// heap will take again soon, such as a tile's decoded picture once its
+// texture holds the texels.
+void GiveBackPagesOf(const void* block, std::size_t bytes);

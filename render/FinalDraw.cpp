@@ -3,6 +3,7 @@
 #include "AirspaceGL.h"
 #include "BuildImageBase.h"
 #include "BuildImageNextInfo.h"
+#include "BuildHeap.h"
 #include "BuildTawsLayer.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
@@ -254,10 +255,12 @@ void CFinalDraw::TurnMap(double angleDeg)
 
 void CFinalDraw::RemoveUnusedTiles()
 {
-    GetBackgroundTiles().RemoveUnused();
-    GetChartTiles().RemoveUnused();
-    GetOverlayTiles().RemoveUnused();
-    GetTawsTiles().RemoveUnused();
+    const int removed = GetBackgroundTiles().RemoveUnused() + GetChartTiles().RemoveUnused()
+                        + GetOverlayTiles().RemoveUnused() + GetTawsTiles().RemoveUnused();
+    // The driver freed their textures (a zoom replaces a window's tiles,
+    // tens of MB on a cockpit page) into a heap that keeps them.
+    if (removed > 0)
+        GiveBackFreeBuildMemorySoon();
 }
 
 void CFinalDraw::DrawScreenOverlays(const SFrame& frame)

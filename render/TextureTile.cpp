@@ -1,5 +1,6 @@
 #include "TextureTile.h"
 
+#include "BuildHeap.h"
 #include "GLTexture.h"
 #include "OGLImage.h"
 
@@ -130,6 +131,13 @@ void CTextureTile::CreateTexture()
     // The driver keeps its own copy of the texels, and the contexts that
     // share the texture live as long as the program: the decoded picture
     // would only double the tile's memory.
-    if (m_pTexture->IsLoaded())
-        m_pGLImage.reset();
+    if (!m_pTexture->IsLoaded())
+        return;
+    // Its memory goes back with it: freed to the build's heap, the pictures
+    // of a window's first frame (tens of MB) would stay resident beside
+    // their textures until the heap is next trimmed.
+    if (m_pGLImage->OwnsBlock() && m_pGLImage->IsBlockIntact())
+        GiveBackPagesOf(m_pGLImage->PixelRow(0),
+                        std::size_t(m_pGLImage->GetWidth()) * m_pGLImage->GetHeight() * sizeof(int));
+    m_pGLImage.reset();
 }

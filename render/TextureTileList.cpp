@@ -15,8 +15,9 @@ void CTextureTileList::ClearInUse()
         TileAt(i)->SetInUse(0);
 }
 
-void CTextureTileList::RemoveUnused()
+int CTextureTileList::RemoveUnused()
 {
+    const int size = GetSize();
     int kept = 0;
     for (int i = 0; i < GetSize(); ++i) {
         CTextureTile* tile = TileAt(i);
@@ -26,6 +27,7 @@ void CTextureTileList::RemoveUnused()
             SetAt(kept++, tile);
     }
     SetSize(kept);
+    return size - kept;
 }
 
 int CTextureVectorTileList::Compare(CObject* newItem, CObject* element)

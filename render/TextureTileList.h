@@ -15,8 +15,9 @@ public:
     CTextureTile* TileAt(int index) const { return static_cast<CTextureTile*>(GetAt(index)); }
     // Every tile's in-use mark to 0, at the start of a build.
     void ClearInUse();
-    // Deletes the tiles whose mark is 0, keeping the others in order.
-    void RemoveUnused();
+    // Deletes the tiles whose mark is 0, keeping the others in order;
+    // returns how many it deleted.
+    int RemoveUnused();
 };
 
 class CTextureVectorTileList : public CTextureTileList {

@@ -32,6 +32,8 @@
 # mostly shared with other processes) are in the log of each session, kept
 # in OUT (default: a new folder under /tmp, printed at the end).
 #
+# PAGE_SAMPLES=1 adds a sample after every in-flight page.
+#
 # Needs xvfb-run, openbox, xdotool and imagemagick (SHOTS=1 keeps a
 # screenshot at every sample in OUT). The controls are clicked where a
 # maximised main window shows them on this screen size.
@@ -80,6 +82,7 @@ session() {
     unset XDG_DATA_HOME XDG_CONFIG_HOME
     export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1
     export PROGRAM="$program" ROUTE="$root/data/SeattleToEverett.dts" LOG="$log" SHOTS="${SHOTS:-}"
+    export PAGE_SAMPLES="${PAGE_SAMPLES:-}"
     export PLANNING="$planning" FLIGHT="$flight" AFTER="$after"
     xvfb-run -a -s "-screen 0 1400x1000x24" bash "$root/scripts/session-replay.sh"
   ) || true

@@ -3,7 +3,8 @@
 # starts $PROGRAM on $ROUTE, replays the session ($PLANNING minutes planning,
 # $FLIGHT in flight, $AFTER back in the planner) and writes a sample after
 # each step and each minute to $LOG: the step, VmRSS, VmHWM, own memory and
-# mapped files in MB, tab-separated.
+# mapped files in MB, tab-separated. PAGE_SAMPLES=1 also samples after each
+# in-flight page ("flight step N <page>"), to find the page that holds most.
 set -uo pipefail
 openbox >/dev/null 2>&1 &
 "$PROGRAM" "$ROUTE" >"$LOG.program" 2>&1 &
@@ -70,6 +71,8 @@ pages=(                                           # the page menu's seven pages
   "1348 65 1229 221" "1348 65 1229 266" "1348 65 1229 312"
   "1348 334" "1348 424"                           # Charts, Plates
   "1348 155 modal" "1348 243 modal")              # Nearest, Direct To
+names=("page 1" "page 2" "page 3" "page 4" "page 5" "page 6" "page 7"
+  Charts Plates Nearest "Direct To")
 start=$(date +%s) minute=1 step=0
 while [ "$(date +%s)" -lt $((start + FLIGHT * 60)) ]; do
   set -- ${pages[$((step % ${#pages[@]}))]}
@@ -83,6 +86,9 @@ while [ "$(date +%s)" -lt $((start + FLIGHT * 60)) ]; do
     sleep 6
     click 1348 604 6                              # In
     click 1348 694 6                              # Out
+  fi
+  if [ -n "${PAGE_SAMPLES:-}" ]; then
+    sample "flight step $step ${names[$(((step - 1) % ${#names[@]}))]}"
   fi
   if [ "$(date +%s)" -ge $((start + minute * 60)) ]; then
     sample "in flight $minute min"

@@ -5,6 +5,7 @@
 #include "FileException.h"
 #include "ImageColorList.h"
 #include "ImageColorTable.h"
+#include "ResidentMemory.h"
 
 #include <cstdio>
 #include <fstream>
@@ -79,15 +80,6 @@ TEST(GDImage, ReusedBlockDrawsAsANewImage)
         EXPECT_EQ(made->GetWidth(), 10);
         EXPECT_EQ(Pixels(*made), std::vector<int>(200, 0));
     }
-}
-
-long ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
 }
 
 // A picture kept for a later build holds no memory meanwhile, and refills

@@ -153,3 +153,30 @@ TEST(BuildHeap, FreeMemoryGoesBackAfterABuildAtMostOnceAnInterval)
     for (void* pin : pins)
         std::free(pin);
 }
+
+// Memory freed just after a give-back (the textures a window's first frame
+// replaces) goes back once the interval is up, not at the next build, which
+// in flight may be minutes away; asked again meanwhile, once.
+TEST(BuildHeap, FreeMemoryAskedBackTooSoonGoesBackOnceTheIntervalIsUp)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    constexpr long kHeldPages = (32 << 20) / 4096;
+    std::vector<void*> pins;
+    {
+        CFreeMemoryGiveBack giveBack(std::chrono::seconds(2));
+        giveBack.NowOrSoon();
+        const long held = FreeBelowABlockInUse(pins);
+        giveBack.NowOrSoon();
+        giveBack.NowOrSoon();
+        EXPECT_GT(ResidentPages(), held - kHeldPages / 4);
+        // Waited for well past the interval, for a machine under load.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        while (ResidentPages() >= held - kHeldPages * 3 / 4 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_LT(ResidentPages(), held - kHeldPages * 3 / 4);
+    }
+    for (void* pin : pins)
+        std::free(pin);
+}

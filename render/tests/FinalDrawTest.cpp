@@ -2,6 +2,7 @@
 // from the offscreen target.
 
 #include "ActiveReceiverFixture.h"
+#include "BuildHeap.h"
 #include "AirspaceGL.h"
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
@@ -33,6 +34,7 @@
 #include "OGLImage.h"
 #include "QzPaths.h"
 #include "RegistryProfile.h"
+#include "ResidentMemory.h"
 #include "Waypoint.h"
 #include "XercesXMLParser.h"
 #include "RotatedCoordSystem.h"
@@ -422,6 +424,38 @@ TEST_F(FinalDraw, ABackgroundTileKeepsNoPictureBesideItsTexture)
         EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0x00FF00, 8));
         EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 50), 0, 8));
     }
+}
+
+// Nor does the picture's memory stay resident beside the texture: a
+// window's first frame makes the textures of tens of MB of pictures its
+// build decoded, on the heap that builds keep.
+using TileMemory = GLTest;
+TEST_F(TileMemory, ATilesPictureGoesBackToTheSystemOnceItsTextureHoldsIt)
+{
+    UseMaster();
+    // The heap as builds use it: a tile's picture is a heap block.
+    constexpr int kSide = 512;
+    constexpr int kTiles = 16;   // 16 MB of pictures
+    // Decoded on a build's thread, whose heap the frame's textures do not use.
+    std::vector<std::unique_ptr<CTextureTile>> tiles;
+    std::thread build([&] {
+        ReadyBuildHeap();
+        for (int i = 0; i < kTiles; ++i) {
+            auto* picture = new COGLImage(kSide, kSide);
+            picture->SetAlpha(255);
+            tiles.push_back(std::make_unique<CTextureTile>());
+            tiles.back()->SetGLImage(picture, CChartPoint(48, -123), CChartPoint(48, -122), CChartPoint(47, -123),
+                                     CChartPoint(47, -122));
+        }
+    });
+    build.join();
+    const long decoded = ResidentKb();
+    for (const auto& tile : tiles) {
+        tile->CreateTexture();
+        ASSERT_EQ(tile->GetGLImage(), nullptr);
+    }
+    // The textures take the pictures' place; both would be 16 MB more.
+    EXPECT_LT(ResidentKb() - decoded, 4 * 1024);
 }
 
 // Two map windows share the downloaded TFR set: one window's build makes the

@@ -1,9 +1,11 @@
 #include "TerrainViewWnd.h"
 
+#include "BuildHeap.h"
 #include "GDImage.h"
 #include "GDImageQt.h"
 #include "HITSTerrain.h"
 
+#include <QHideEvent>
 #include <QPainter>
 
 CTerrainViewWnd::CTerrainViewWnd(CHitsPrefs* settings, const STerrainSources& sources, QWidget* parent)
@@ -37,4 +39,18 @@ void CTerrainViewWnd::paintEvent(QPaintEvent*)
 void CTerrainViewWnd::resizeEvent(QResizeEvent*)
 {
     m_pView.reset();
+}
+
+void CTerrainViewWnd::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window comes back as it was left.
+    if (event->spontaneous())
+        return;
+    // Out of sight the view would keep its context, its target and its
+    // patch's pictures and textures, some 40 MB over a cockpit page, for a
+    // page the pilot may not open again. The settings keep the eye; the
+    // first paint after the window is shown again builds a new view there.
+    m_pView.reset();
+    GiveBackFreeBuildMemory();
 }

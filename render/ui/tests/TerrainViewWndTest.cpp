@@ -44,19 +44,33 @@ protected:
     bool Post(UINT, WPARAM, LPARAM, PayloadDeleter) override { return false; }
 };
 
-TEST(TerrainViewWnd, ShowsTheSkyOverTheTerrainAndTakesCommands)
-{
-    StatusLog log;
-    const std::unique_ptr<CEglContext> master = CEglContext::Create();
-    ASSERT_TRUE(master) << "no EGL surfaceless context";
-    g_pMasterGLContext = master.get();
+// A master context as the program keeps one, and a manual eye looking down
+// over a flat patch with no data.
+class TerrainViewWnd : public testing::Test {
+protected:
+    void SetUp() override
     {
-        CHitsPrefs settings;
+        m_master = CEglContext::Create();
+        ASSERT_TRUE(m_master) << "no EGL surfaceless context";
+        g_pMasterGLContext = m_master.get();
         settings.SetManual(1);
         settings.SetTilt(-0.25);
-        NoFolders folders;
-        STerrainSources sources;
-        sources.folders = &folders;
+        sources.folders = &m_folders;
+    }
+    void TearDown() override { g_pMasterGLContext = nullptr; }
+
+    StatusLog log;
+    CHitsPrefs settings;
+    STerrainSources sources;
+
+private:
+    std::unique_ptr<CEglContext> m_master;
+    NoFolders m_folders;
+};
+
+TEST_F(TerrainViewWnd, ShowsTheSkyOverTheTerrainAndTakesCommands)
+{
+    {
         CTerrainViewWnd window(&settings, sources);
         window.resize(200, 160);
         const QImage shown = window.grab().toImage();
@@ -78,30 +92,41 @@ TEST(TerrainViewWnd, ShowsTheSkyOverTheTerrainAndTakesCommands)
         ASSERT_TRUE(window.GetView());
         EXPECT_EQ(window.GetView()->GetTerrainManager()->GetPatchBuilds(), 1);
     }
-    g_pMasterGLContext = nullptr;
+}
+
+// A hidden window holds no view (its context, target, pictures and
+// textures): shown again, it draws a new one from the eye its settings keep.
+TEST_F(TerrainViewWnd, AHiddenWindowLetsItsViewGoAndDrawsAgainWhenShown)
+{
+    {
+        QWidget page;
+        page.resize(200, 160);
+        auto* window = new CTerrainViewWnd(&settings, sources, &page);
+        window->resize(200, 160);
+        page.show();
+        const QImage before = window->grab().toImage();
+        ASSERT_TRUE(window->GetView());
+        // The page hidden (another cockpit page shown in its place).
+        page.hide();
+        EXPECT_EQ(window->GetView(), nullptr);
+        page.show();
+        const QImage after = window->grab().toImage();
+        ASSERT_TRUE(window->GetView());
+        EXPECT_EQ(after, before);
+    }
 }
 
 // The inset map carries the heading arrow of the program's own icon package,
 // at its centre, turned to the view's heading.
-TEST(TerrainViewWnd, TheInsetShowsTheHeadingArrowOfTheProgramsIcons)
+TEST_F(TerrainViewWnd, TheInsetShowsTheHeadingArrowOfTheProgramsIcons)
 {
-    StatusLog log;
-    const std::unique_ptr<CEglContext> master = CEglContext::Create();
-    ASSERT_TRUE(master) << "no EGL surfaceless context";
-    g_pMasterGLContext = master.get();
     static CIconList* package = nullptr;
     CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
     package = &icons;
     g_pFindIcon = [](const std::string& name) { return package->FindImage(name); };
     ASSERT_NE(icons.FindImage("directionarrow.png"), nullptr);
     {
-        CHitsPrefs settings;
-        settings.SetManual(1);
-        settings.SetTilt(-0.25);
         settings.SetThumbNail(1);
-        NoFolders folders;
-        STerrainSources sources;
-        sources.folders = &folders;
         // The arrow's yellow pixels in a box of the window; the inset's
         // centre is at (116, 116).
         const auto yellow = [](const QImage& shown, int left, int top, int right, int bottom) {
@@ -136,7 +161,6 @@ TEST(TerrainViewWnd, TheInsetShowsTheHeadingArrowOfTheProgramsIcons)
         }
     }
     g_pFindIcon = nullptr;
-    g_pMasterGLContext = nullptr;
     icons.DeleteAll();
 }
 
