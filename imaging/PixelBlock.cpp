@@ -1,22 +1,15 @@
 #include "PixelBlock.h"
 
-#include <cstdint>
-#include <cstdlib>
+#include "HugePageBlock.h"
 
-#include <sys/mman.h>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
-
 bool IsMapped(std::size_t bytes)
 {
-    return bytes >= 2 * kHugePage;
-}
-
-std::size_t MappedSize(std::size_t bytes)
-{
-    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    return bytes >= 2 * kHugePageBytes;
 }
 
 } // namespace
@@ -25,21 +18,13 @@ int* AllocatePixelBlock(std::size_t bytes)
 {
     if (!IsMapped(bytes))
         return static_cast<int*>(std::calloc(bytes, 1));
-    // Mapped a huge page longer, then trimmed to start on a huge page.
-    const std::size_t size = MappedSize(bytes);
-    void* mapped = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
+    // Up to the small page of its last byte: rounded up to a whole huge
+    // page, a map picture of 10.2 MB held 12 MB, all of it put in at once.
+    try {
+        return static_cast<int*>(MapHugePageBlock(bytes));
+    } catch (const std::bad_alloc&) {
         return nullptr;
-    auto* start = static_cast<std::uint8_t*>(mapped);
-    const std::size_t lead = (kHugePage - reinterpret_cast<std::uintptr_t>(start) % kHugePage) % kHugePage;
-    if (lead)
-        munmap(start, lead);
-    munmap(start + lead + size, kHugePage - lead);
-    start += lead;
-    madvise(start, size, MADV_HUGEPAGE);
-    // Where the system cannot fault the block in at once, writes do it.
-    madvise(start, size, MADV_POPULATE_WRITE);
-    return reinterpret_cast<int*>(start);
+    }
 }
 
 void FreePixelBlock(int* block, std::size_t bytes)
@@ -47,7 +32,7 @@ void FreePixelBlock(int* block, std::size_t bytes)
     if (!block)
         return;
     if (IsMapped(bytes))
-        munmap(block, MappedSize(bytes));
+        UnmapHugePageBlock(block, bytes);
     else
         std::free(block);
 }
@@ -55,5 +40,5 @@ void FreePixelBlock(int* block, std::size_t bytes)
 void DiscardPixelBlock(int* block, std::size_t bytes)
 {
     if (block && IsMapped(bytes))
-        madvise(block, MappedSize(bytes), MADV_DONTNEED);
+        DiscardHugePageBlock(block, bytes);
 }

@@ -5,6 +5,8 @@
 // filling one takes a page fault per whole 2 MB of it rather than one per 4 kB,
 // and their pages are put in as they are mapped.
 
+#include "HugePageBlock.h"
+
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -13,17 +15,6 @@
 // Blocks of at least this many bytes are mapped rather than taken from the
 // heap (which maps blocks this large too, but in small pages).
 constexpr std::size_t kMappedBlockBytes = 128 * 1024;
-
-// The huge pages of the machines we run on. Elsewhere a block still works,
-// page by page.
-constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
-
-// A block of bytes on a huge-page boundary, mapped to the small page of its
-// last byte, which the system fills with huge pages where whole ones fit as
-// they are first touched; throws std::bad_alloc when the system has no room
-// for it.
-void* MapHugePageBlock(std::size_t bytes);
-void UnmapHugePageBlock(void* block, std::size_t bytes);
 
 template <typename T>
 class CDefaultInitAllocator : public std::allocator<T> {

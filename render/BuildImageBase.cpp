@@ -255,6 +255,10 @@ void CBuildImageBase::Build()
     // rather than with the build.
     m_pLabelList->DropMask();
     CBuildPicturePool::Shared().DiscardKept();
+    // Read from here on only for its size: a window's picture of up to
+    // 11 MB, filled white and never shown.
+    if (m_pRenderer && m_mainPixelsGo)
+        m_pMainImage->DiscardPixels();
     GiveBackFreeBuildMemory();
     m_built = 1;
     for (int i = 0; i < m_overlayLayers.GetSize(); ++i)

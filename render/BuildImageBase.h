@@ -79,6 +79,10 @@ public:
     void* GetOwnerWindow() const { return m_pOwnerWindow; }
     // The window's compositor, or null to build a plain picture.
     void SetRenderer(CFinalDraw* renderer) { m_pRenderer = renderer; }
+    // For a window that draws the build through its compositor alone and
+    // reads nothing of the main picture but its size: the picture's pixels
+    // go back to the system once the build is done.
+    void LetMainPixelsGoWhenBuilt() { m_mainPixelsGo = true; }
     void SetCenterPoint(const CChartPoint& point) { m_centerPoint = point; }
     const CChartPoint& GetCenterPoint() const { return m_centerPoint; }
     void ClearBuilt() { m_built = 0; }
@@ -194,4 +198,5 @@ private:
     void* m_pOwnerWindow = nullptr;
     CFinalDraw* m_pRenderer = nullptr;
     bool m_tiled;
+    bool m_mainPixelsGo = false;
 };

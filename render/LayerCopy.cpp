@@ -3,8 +3,20 @@
 #include <GL/gl.h>
 
 #include <bit>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
+
+// Textures of any size came with OpenGL 2.0 (an extension before it).
+bool TakesAnyTextureSize()
+{
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version && std::atoi(version) >= 2)
+        return true;
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two");
+}
 
 void SetEnabled(GLenum capability, bool enabled)
 {
@@ -20,9 +32,12 @@ bool CLayerCopy::Take(int width, int height)
 {
     if (width < 1 || height < 1)
         return false;
-    // Power-of-two sides, which every OpenGL 1.1 driver takes.
-    const int textureWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width)));
-    const int textureHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(height)));
+    // The target's own size where the driver takes it; else power-of-two
+    // sides, which every OpenGL 1.1 driver takes, up to four times the
+    // memory for a window a little wider than a power of two.
+    const bool anySize = TakesAnyTextureSize();
+    const int textureWidth = anySize ? width : static_cast<int>(std::bit_ceil(static_cast<unsigned>(width)));
+    const int textureHeight = anySize ? height : static_cast<int>(std::bit_ceil(static_cast<unsigned>(height)));
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (textureWidth > largest || textureHeight > largest)

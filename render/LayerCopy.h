@@ -24,6 +24,8 @@ public:
     void DrawBack(int width, int height, int left = 0, int bottom = 0) const;
     // Frees the texture.
     void Release();
+    // The bytes of texels the copy holds in the driver.
+    long long HeldBytes() const { return 4LL * m_textureWidth * m_textureHeight; }
 
 private:
     // What the layer's passes leave set, and what the copy itself changes.

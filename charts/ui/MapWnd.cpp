@@ -108,6 +108,9 @@ std::unique_ptr<CBuildImageBase> CMapWnd::NewBuilder()
     auto builder = std::make_unique<CBuildImageBase>(GetZoomLevel(), m_pSettings, MapGlobals().mapTiles,
                                                      MapGlobals().dataFolder, g_pFindIcon, false);
     builder->SetRenderer(m_pRenderer.get());
+    // The frames draw the build through the compositor; hover tips read the
+    // tip picture.
+    builder->LetMainPixelsGoWhenBuilt();
     return builder;
 }
 

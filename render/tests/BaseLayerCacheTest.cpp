@@ -7,6 +7,7 @@
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "GLTestFixture.h"
+#include "LayerCopy.h"
 #include "MapWindowFixture.h"
 #include "OGLImage.h"
 #include "TextureTile.h"
@@ -151,6 +152,49 @@ TEST_F(BaseLayerCache, WhatChangesUnderAStillMapShowsAtOnce)
         // And the changed map, still again, keeps showing the change.
         still.Frame(change.centre);
         EXPECT_EQ(DifferentPixels(*still.Frame(change.centre), *drawn), 0) << change.what;
+    }
+}
+
+// A layer's copy holds the window's own pixels, no more (a window a little
+// wider than a power of two would hold nearly four times them), and draws
+// them back pixel for pixel.
+TEST_F(BaseLayerCache, ALayerCopyHoldsTheWindowsOwnPixels)
+{
+    struct SWindow {
+        int width;
+        int height;
+    };
+    for (const SWindow window : {SWindow{300, 130}, SWindow{257, 64}, SWindow{128, 128}}) {
+        SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+        ASSERT_TRUE(m_master->SetRenderTarget(window.width, window.height));
+        // Green with a red block over its lower-left quarter.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, window.width / 2, window.height / 2);
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        CLayerCopy copy;
+        ASSERT_TRUE(copy.Take(window.width, window.height));
+        EXPECT_EQ(copy.HeldBytes(), 4LL * window.width * window.height);
+
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        copy.DrawBack(window.width, window.height);
+        std::vector<std::uint8_t> rgba(std::size_t(window.width) * window.height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        int wrong = 0;
+        for (int y = 0; y < window.height; ++y)
+            for (int x = 0; x < window.width; ++x) {
+                const bool red = x < window.width / 2 && y < window.height / 2;
+                const std::uint8_t* pixel = &rgba[(std::size_t(y) * window.width + x) * 4];
+                wrong += pixel[0] != (red ? 255 : 0) || pixel[1] != (red ? 0 : 255) || pixel[2] != 0;
+            }
+        EXPECT_EQ(wrong, 0);
+        copy.Release();
     }
 }
 

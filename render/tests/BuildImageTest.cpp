@@ -16,8 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -179,6 +183,45 @@ TEST(BuildImage, BuildWithACompositorClearsItsListsAndKeepsOtherIconKinds)
     EXPECT_TRUE(renderer.GetRunwayIndexList().empty());
     EXPECT_EQ(tile->GetInUse(), 0);   // left for the next frame to sweep
     EXPECT_EQ(renderer.GetTilesReady(), 1);
+}
+
+// The pages of a picture's pixels that hold memory.
+long ResidentPixelPages(const CGDImage& picture)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    const auto start = reinterpret_cast<std::uintptr_t>(picture.PixelRow(0)) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(picture.PixelRow(0) + picture.GetWidth() * picture.GetHeight());
+    std::vector<unsigned char> resident((end - start + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0)
+        return -1;
+    long count = 0;
+    for (const unsigned char flags : resident)
+        count += flags & 1;
+    return count;
+}
+
+// A window that draws its build through the compositor alone lets the main
+// picture's pixels go once the build is done (a picture of up to 11 MB,
+// filled white and never shown); one that reads it keeps them.
+TEST(BuildImage, AWindowDrawnByItsCompositorKeepsNoMainPixels)
+{
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo);
+        CFinalDraw renderer;
+        SView view(3, CChartPoint(47, -122), 2000, 1400, 0);
+        view.builder->SetRenderer(&renderer);
+        if (letGo)
+            view.builder->LetMainPixelsGoWhenBuilt();
+        view.builder->Build();
+        const CGDImage& main = *view.builder->GetMainImage();
+        EXPECT_EQ(main.GetWidth(), 2000);
+        const long pages = ResidentPixelPages(main);
+        const long all = static_cast<long>(main.GetWidth()) * main.GetHeight() * 4 / sysconf(_SC_PAGESIZE);
+        if (letGo)
+            EXPECT_EQ(pages, 0);
+        else
+            EXPECT_GE(pages, all);
+    }
 }
 
 // The application's main thread: records the build-done messages.

@@ -1,9 +1,10 @@
-#include "DefaultInitAllocator.h"
+#include "HugePageBlock.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <new>
 
 namespace {
 
@@ -49,4 +50,9 @@ void* MapHugePageBlock(std::size_t bytes)
 void UnmapHugePageBlock(void* block, std::size_t bytes)
 {
     munmap(block, WholePages(bytes));
+}
+
+void DiscardHugePageBlock(void* block, std::size_t bytes)
+{
+    madvise(block, WholePages(bytes), MADV_DONTNEED);
 }
