@@ -2,7 +2,6 @@
 
 #include "AppMessages.h"
 #include "BuildImageBase.h"
-#include "CoreThread.h"
 #include "IApplication.h"
 #include "WinThread.h"
 
@@ -28,7 +27,11 @@ CBuildImageThread::~CBuildImageThread()
 
 void CBuildImageThread::Join()
 {
-    CCoreThread::WaitUntilFinished(m_pThread.get());
+    // The window's thread joins at the build's message, which the build
+    // thread posts as its last step: the join returns as that thread ends,
+    // where a poll would hold the window for the rest of its period.
+    if (m_pThread)
+        m_pThread->Join();
     m_pThread.reset();
 }
 

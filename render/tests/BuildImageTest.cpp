@@ -19,6 +19,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -230,6 +231,10 @@ public:
     CBuildDoneQueue() { AfxSetApp(this); }
     ~CBuildDoneQueue() override { AfxSetApp(nullptr); }
     int Notify(int, void*) override { return 0; }
+    // How long the build thread goes on after it has posted: a thread
+    // taken off its core right after the post on a busy machine. Set before
+    // the first build starts.
+    void SetLingerAfterPost(std::chrono::milliseconds linger) { m_linger = linger; }
 
     // The owners of the messages posted so far; waits up to 10 s for count.
     std::vector<LPARAM> WaitFor(std::size_t count)
@@ -242,10 +247,13 @@ public:
 protected:
     bool Post(UINT message, WPARAM wParam, LPARAM lParam, PayloadDeleter) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (message == WM_MAP_BUILD_DONE && wParam == 0)
-            m_owners.push_back(lParam);
-        m_posted.notify_all();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (message == WM_MAP_BUILD_DONE && wParam == 0)
+                m_owners.push_back(lParam);
+            m_posted.notify_all();
+        }
+        std::this_thread::sleep_for(m_linger);
         return true;
     }
 
@@ -253,6 +261,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_posted;
     std::vector<LPARAM> m_owners;
+    std::chrono::milliseconds m_linger{0};
 };
 
 TEST(BuildImageThread, BuildPostsItsDoneMessageOnceToItsOwner)
@@ -298,6 +307,30 @@ TEST(BuildImageThread, WhatFollowsTheBuildRunsOnItsThreadBeforeTheDoneMessage)
     ASSERT_NE(thread.Finish(3), nullptr);
     EXPECT_TRUE(builtFirst);
     EXPECT_NE(followedOn, std::this_thread::get_id());
+}
+
+TEST(BuildImageThread, TheDoneMessageWaitsOnlyForTheThreadToEnd)
+{
+    // The window's thread finishes the build at its message, when the build
+    // thread may not have ended yet: it waits for that end, not for the
+    // next tick of a clock (a tenth of a second held at every build). The
+    // fastest of three, so that a window's thread itself kept off its core
+    // on a busy machine does not count.
+    constexpr auto kLinger = std::chrono::milliseconds(10);
+    CBuildDoneQueue app;
+    app.SetLingerAfterPost(kLinger);
+    int window = 0;
+    auto fastest = std::chrono::steady_clock::duration::max();
+    for (std::size_t i = 1; i <= 3; ++i) {
+        SView view(3, CChartPoint(47, -122), 400, 300, 0);
+        CBuildImageThread thread;
+        ASSERT_TRUE(thread.Start(std::move(view.builder), &window));
+        app.WaitFor(i);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_NE(thread.Finish(3), nullptr);
+        fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(fastest, 5 * kLinger);
 }
 
 TEST(BuildImageThread, OnlyABuildOfAnotherLevelIsThrownAway)
