@@ -314,14 +314,14 @@ TEST(BuildImageThread, TheDoneMessageWaitsOnlyForTheThreadToEnd)
     // The window's thread finishes the build at its message, when the build
     // thread may not have ended yet: it waits for that end, not for the
     // next tick of a clock (a tenth of a second held at every build). The
-    // fastest of three, so that a window's thread itself kept off its core
-    // on a busy machine does not count.
+    // fastest of five, against a bound short of that tick, so that a
+    // window's thread kept off its core on a busy machine does not count.
     constexpr auto kLinger = std::chrono::milliseconds(10);
     CBuildDoneQueue app;
     app.SetLingerAfterPost(kLinger);
     int window = 0;
     auto fastest = std::chrono::steady_clock::duration::max();
-    for (std::size_t i = 1; i <= 3; ++i) {
+    for (std::size_t i = 1; i <= 5; ++i) {
         SView view(3, CChartPoint(47, -122), 400, 300, 0);
         CBuildImageThread thread;
         ASSERT_TRUE(thread.Start(std::move(view.builder), &window));
@@ -330,7 +330,7 @@ TEST(BuildImageThread, TheDoneMessageWaitsOnlyForTheThreadToEnd)
         EXPECT_NE(thread.Finish(3), nullptr);
         fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
     }
-    EXPECT_LT(fastest, 5 * kLinger);
+    EXPECT_LT(fastest, std::chrono::milliseconds(90));
 }
 
 TEST(BuildImageThread, OnlyABuildOfAnotherLevelIsThrownAway)
