@@ -58,7 +58,7 @@ ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" timed "ASan X11 tests" ctest_in buil
 # built for this sanitizer. As under AddressSanitizer, one process runs each
 # suite.
 threaded=':(CoreThread|ImageText|ImageTextCache|Locks|AirwayList|NavInfoData|OBSList|BlockPool|DirectoryThreads|FixMagVarThreads|RasterChartThreads|MapLayersCache|NavLayer|TfrPicturesWhileABuildRuns|UserBackupTest|WinThread|MessageQueue|AppThreadMessages|AppMessages|TFRDownload|XMThread|DuatsThread|ProcessCommands|Modem|[A-Za-z]*Receiver[A-Za-z]*|TrafficDevice|DataLoader|SubscriptionMngr[A-Za-z]*|Shunter[A-Za-z]*|[A-Za-z]*Build[A-Za-z]*'
-threaded+='|DuatsCommandsTest|DuatsSessionDriverTest|UpdaterViewsTest|UpdateFromDiskTest|DataStateDlgTest|AccountSetupTest|MapWndFixture|MapWndMouse|ChartLayerMaps|DisplayChartWnd|RawDataView|SatelliteDialog|SkyPlot|NearestSearch)$'
+threaded+='|DuatsCommandsTest|DuatsSessionDriverTest|UpdaterViewsTest|UpdateFromDiskTest|DataStateDlgTest|AccountSetupTest|MapWndFixture|MapWndMouse|MapWndNexrad|ChartLayerMaps|DisplayChartWnd|RawDataView|SatelliteDialog|SkyPlot|NearestSearch)$'
 timed "TSan build" clang_build build-tsan thread -DQZ_TESTS_BY_SUITE=ON -- core_tests platform_tests imaging_tests navdata_tests directory_tests weather_tests receivers_tests render_tests app_tests duats_tests updates_tests shunter_tests charts_tests \
   duats_ui_tests updates_ui_tests charts_ui_tests receivers_ui_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizer/tsan.supp"
