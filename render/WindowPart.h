@@ -22,7 +22,7 @@ struct SWindowPart {
 
     SWindowPart(SIZE pictureSize, double angleDeg)
         : middleX(pictureSize.cx / 2.0), middleY(pictureSize.cy / 2.0), halfWidth(pictureSize.cx / 2.0),
-          halfHeight(pictureSize.cy / 2.0), m_size(pictureSize), m_cos(std::cos(angleDeg * std::numbers::pi / 180)),
+          halfHeight(pictureSize.cy / 2.0), m_cos(std::cos(angleDeg * std::numbers::pi / 180)),
           m_sin(std::sin(angleDeg * std::numbers::pi / 180))
     {
         const double halfDiagonal = std::hypot(pictureSize.cx, pictureSize.cy) / 2;
@@ -73,7 +73,6 @@ struct SWindowPart {
     }
 
 private:
-    SIZE m_size;
     double m_cos;
     double m_sin;
 };
