@@ -111,12 +111,16 @@ bool CFreeMemoryGiveBack::operator()(std::chrono::steady_clock::time_point now)
 
 CFreeMemoryGiveBack::~CFreeMemoryGiveBack()
 {
-    // Joined outside the lock, which the waiting thread takes at its end.
+    // A give-back still waiting is dropped: waited for, it would hold the
+    // program's exit up to the interval.
     std::thread soon;
     {
         const std::lock_guard<std::mutex> hold(m_soonLock);
+        m_stopping = true;
         soon = std::move(m_soon);
     }
+    m_wake.notify_all();
+    // Joined outside the lock, which the waiting thread takes at its end.
     if (soon.joinable())
         soon.join();
 }
@@ -142,9 +146,10 @@ void CFreeMemoryGiveBack::Soon()
         due = m_last ? *m_last + m_interval : std::chrono::steady_clock::now();
     }
     m_soon = std::thread([this, due] {
-        std::this_thread::sleep_until(due);
         {
-            const std::lock_guard<std::mutex> done(m_soonLock);
+            std::unique_lock<std::mutex> wait(m_soonLock);
+            if (m_wake.wait_until(wait, due, [this] { return m_stopping; }))
+                return;
             m_soonPending = false;
         }
         (*this)(std::chrono::steady_clock::now());
@@ -155,9 +160,9 @@ namespace {
 
 CFreeMemoryGiveBack& BuildGiveBack()
 {
-    // Never destroyed: a give-back still waiting at exit ends with the process.
-    static auto* giveBack = new CFreeMemoryGiveBack(kGiveBackInterval);
-    return *giveBack;
+    // Destroyed at exit, which drops a give-back still waiting.
+    static CFreeMemoryGiveBack giveBack(kGiveBackInterval);
+    return giveBack;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 void ReadyBuildHeap();
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -53,6 +54,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_last;
     std::mutex m_soonLock;
     bool m_soonPending = false;
+    bool m_stopping = false;
+    std::condition_variable m_wake;
     std::thread m_soon;
 };
 

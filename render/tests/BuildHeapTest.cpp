@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -179,4 +180,19 @@ TEST(BuildHeap, FreeMemoryAskedBackTooSoonGoesBackOnceTheIntervalIsUp)
     }
     for (void* pin : pins)
         std::free(pin);
+}
+
+// A give-back waiting for its interval when its owner goes (the shared one
+// at the program's exit) is dropped: the owner neither waits for the
+// interval nor leaves the thread behind, which the thread sanitizer reports
+// as a leak and fails the run for.
+TEST(BuildHeap, AGiveBackStillWaitingHoldsUpNoOwnerThatGoes)
+{
+    constexpr auto kInterval = std::chrono::seconds(30);
+    std::optional<CFreeMemoryGiveBack> giveBack(std::in_place, kInterval);
+    giveBack->NowOrSoon();
+    giveBack->NowOrSoon();
+    const auto before = std::chrono::steady_clock::now();
+    giveBack.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, kInterval / 3);
 }
