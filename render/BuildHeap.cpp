@@ -133,27 +133,36 @@ void CFreeMemoryGiveBack::NowOrSoon()
 
 void CFreeMemoryGiveBack::Soon()
 {
-    const std::lock_guard<std::mutex> hold(m_soonLock);
-    if (m_soonPending)
-        return;
-    // A thread that is no longer pending has ended or is about to.
-    if (m_soon.joinable())
-        m_soon.join();
-    m_soonPending = true;
-    std::chrono::steady_clock::time_point due;
     {
-        const std::lock_guard<std::mutex> last(m_lock);
-        due = m_last ? *m_last + m_interval : std::chrono::steady_clock::now();
+        const std::lock_guard<std::mutex> hold(m_soonLock);
+        if (m_stopping)
+            return;
+        m_soonPending = true;
+        // One waiting thread for the owner's life: the asking frame never
+        // waits for a thread to end, nor for a trim under way.
+        if (!m_soon.joinable())
+            m_soon = std::thread([this] { GiveBackWhenDue(); });
     }
-    m_soon = std::thread([this, due] {
+    m_wake.notify_all();
+}
+
+void CFreeMemoryGiveBack::GiveBackWhenDue()
+{
+    std::unique_lock<std::mutex> wait(m_soonLock);
+    for (;;) {
+        m_wake.wait(wait, [this] { return m_stopping || m_soonPending; });
+        std::chrono::steady_clock::time_point due;
         {
-            std::unique_lock<std::mutex> wait(m_soonLock);
-            if (m_wake.wait_until(wait, due, [this] { return m_stopping; }))
-                return;
-            m_soonPending = false;
+            const std::lock_guard<std::mutex> last(m_lock);
+            due = m_last ? *m_last + m_interval : std::chrono::steady_clock::now();
         }
+        if (m_wake.wait_until(wait, due, [this] { return m_stopping; }))
+            return;
+        m_soonPending = false;
+        wait.unlock();
         (*this)(std::chrono::steady_clock::now());
-    });
+        wait.lock();
+    }
 }
 
 namespace {

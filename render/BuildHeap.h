@@ -49,6 +49,9 @@ public:
     void Soon();
 
 private:
+    // The waiting thread: gives back once the interval is up after each ask.
+    void GiveBackWhenDue();
+
     const std::chrono::steady_clock::duration m_interval;
     std::mutex m_lock;
     std::optional<std::chrono::steady_clock::time_point> m_last;
