@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -183,6 +184,20 @@ TEST(BuildImage, BuildWithACompositorClearsItsListsAndKeepsOtherIconKinds)
     EXPECT_EQ(renderer.GetTilesReady(), 1);
 }
 
+// A 2000 x 1400 window's build drawn through a compositor, told first
+// what it may let go.
+struct SComposedBuild {
+    CFinalDraw renderer;
+    SView view{3, CChartPoint(47, -122), 2000, 1400, 0};
+
+    explicit SComposedBuild(const std::function<void(CBuildImageBase&)>& tell)
+    {
+        view.builder->SetRenderer(&renderer);
+        tell(*view.builder);
+        view.builder->Build();
+    }
+};
+
 // A window that draws its build through the compositor alone lets the main
 // picture's pixels go once the build is done (a picture of up to 11 MB,
 // filled white and never shown); one that reads it keeps them.
@@ -190,12 +205,11 @@ TEST(BuildImage, AWindowDrawnByItsCompositorKeepsNoMainPixels)
 {
     for (const bool letGo : {false, true}) {
         SCOPED_TRACE(letGo);
-        CFinalDraw renderer;
-        SView view(3, CChartPoint(47, -122), 2000, 1400, 0);
-        view.builder->SetRenderer(&renderer);
-        if (letGo)
-            view.builder->LetMainPixelsGoWhenBuilt();
-        view.builder->Build();
+        const SComposedBuild build([letGo](CBuildImageBase& builder) {
+            if (letGo)
+                builder.LetMainPixelsGoWhenBuilt();
+        });
+        const SView& view = build.view;
         const CGDImage& main = *view.builder->GetMainImage();
         EXPECT_EQ(main.GetWidth(), 2000);
         const long pages = ResidentPixelPages(main);
@@ -215,12 +229,11 @@ TEST(BuildImage, AWindowThatReadsNoItemsKeepsNoTipPixels)
 {
     for (const bool letGo : {false, true}) {
         SCOPED_TRACE(letGo);
-        CFinalDraw renderer;
-        SView view(3, CChartPoint(47, -122), 2000, 1400, 0);
-        view.builder->SetRenderer(&renderer);
-        if (letGo)
-            view.builder->LetTipPixelsGoWhenBuilt();
-        view.builder->Build();
+        const SComposedBuild build([letGo](CBuildImageBase& builder) {
+            if (letGo)
+                builder.LetTipPixelsGoWhenBuilt();
+        });
+        const SView& view = build.view;
         const CGDImage& tips = *view.builder->GetTipImage();
         EXPECT_EQ(tips.GetWidth(), 2000);
         EXPECT_EQ(tips.GetHeight(), view.builder->GetMainImage()->GetHeight());
