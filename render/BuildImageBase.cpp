@@ -259,6 +259,9 @@ void CBuildImageBase::Build()
     // 11 MB, filled white and never shown.
     if (m_pRenderer && m_mainPixelsGo)
         m_pMainImage->DiscardPixels();
+    // A picture as large, filled by the layers but read by no one here.
+    if (m_tipPixelsGo)
+        m_pTipImage->DiscardPixels();
     GiveBackFreeBuildMemory();
     m_built = 1;
     for (int i = 0; i < m_overlayLayers.GetSize(); ++i)

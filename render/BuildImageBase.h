@@ -83,6 +83,13 @@ public:
     // reads nothing of the main picture but its size: the picture's pixels
     // go back to the system once the build is done.
     void LetMainPixelsGoWhenBuilt() { m_mainPixelsGo = true; }
+    // For a window that reads no item under the pointer (no hover tips, no
+    // item menu): the tip picture's pixels go back to the system once the
+    // build is done, and it keeps its size.
+    void LetTipPixelsGoWhenBuilt() { m_tipPixelsGo = true; }
+    // The tip picture to read the items under the pointer from; null when
+    // its pixels went.
+    const CGDImage* GetTipHits() const { return m_tipPixelsGo ? nullptr : m_pTipImage.get(); }
     void SetCenterPoint(const CChartPoint& point) { m_centerPoint = point; }
     const CChartPoint& GetCenterPoint() const { return m_centerPoint; }
     void ClearBuilt() { m_built = 0; }
@@ -199,4 +206,5 @@ private:
     CFinalDraw* m_pRenderer = nullptr;
     bool m_tiled;
     bool m_mainPixelsGo = false;
+    bool m_tipPixelsGo = false;
 };

@@ -68,6 +68,9 @@ public:
     CDisplayMapPrefs* GetDisplayPrefs() const { return m_pSettings; }
     // Also becomes the mode of the next map window (profile Settings/MapMode).
     void SetMouseMode(int mode);
+    // A mode of this window's alone (an in-flight page's map moves), which
+    // the next map window does not take.
+    void UseOwnMouseMode(int mode) { m_mouseMode = mode; }
     int GetMouseMode() const { return m_mouseMode; }
     // Non-quiet zoom changes then leave the level and the preferences alone.
     void DisableZoomSave() { m_zoomSaveDisabled = 1; }

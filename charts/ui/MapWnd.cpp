@@ -111,6 +111,10 @@ std::unique_ptr<CBuildImageBase> CMapWnd::NewBuilder()
     // The frames draw the build through the compositor; hover tips read the
     // tip picture.
     builder->LetMainPixelsGoWhenBuilt();
+    // A map in a tile has no item menu, and shows hover tips in route mode
+    // alone.
+    if (m_inTile && m_mouseMode != kModeRoute)
+        builder->LetTipPixelsGoWhenBuilt();
     return builder;
 }
 
@@ -400,7 +404,7 @@ int CMapWnd::ItemIndexAt(POINT windowPoint) const
 {
     if (!m_pShownBuilder)
         return -1;
-    const CGDImage* hits = m_pShownBuilder->GetTipImage();
+    const CGDImage* hits = m_pShownBuilder->GetTipHits();
     const POINT q = PicturePixelAt(windowPoint);
     if (!hits || q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
         return -1;

@@ -20,6 +20,9 @@ CInflightNearestWnd::CInflightNearestWnd(QWidget* parent)
     m_pList = new CNearestListWnd(this);
     m_pMap = new CMapWnd(this);
     m_pMap->setObjectName("ChartWnd");
+    // A touch moves the map, as on the map pages, whatever mode the
+    // planner's map was left in.
+    m_pMap->UseOwnMouseMode(CMapBaseWnd::kModeSelect);
     m_pMap->SetInTile(true);
     m_pMap->SetDisplayPrefs(m_pDisplay.get());
     m_pMap->DisableZoomSave();

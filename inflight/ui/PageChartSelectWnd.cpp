@@ -31,7 +31,7 @@ CPageChartSelectWnd::CPageChartSelectWnd(QWidget* parent, CDisplayMapPrefs* disp
     m_pMap->setObjectName("ChartWnd");
     if (display)
         m_pMap->SetDisplayPrefs(display);
-    m_pMap->SetMouseMode(CMapBaseWnd::kModeSelect);
+    m_pMap->UseOwnMouseMode(CMapBaseWnd::kModeSelect);
     m_pMap->SetInTile(true);
     // As after a change of the tile's type: the map follows the aircraft.
     m_pMap->OnAppNotify(inflight::kTileTypeChanged, nullptr);

@@ -59,7 +59,7 @@ CPageVectorWnd::CPageVectorWnd(QWidget* parent)
     });
     m_pMap->setObjectName("ChartWnd");
     ShowSatelliteWeather(m_pMap->GetDisplayPrefs());
-    m_pMap->SetMouseMode(CMapBaseWnd::kModeSelect);
+    m_pMap->UseOwnMouseMode(CMapBaseWnd::kModeSelect);
     m_pMap->SetInTile(true);
     m_pMap->show();
     m_pDetails->setObjectName("XMInfoList");

@@ -12,18 +12,16 @@
 #include "FinalDraw.h"
 #include "GDImage.h"
 #include "IApplication.h"
+#include "ResidentPixelPages.h"
 #include "RotatedCoordSystem.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -186,20 +184,19 @@ TEST(BuildImage, BuildWithACompositorClearsItsListsAndKeepsOtherIconKinds)
     EXPECT_EQ(renderer.GetTilesReady(), 1);
 }
 
-// The pages of a picture's pixels that hold memory.
-long ResidentPixelPages(const CGDImage& picture)
-{
-    const long page = sysconf(_SC_PAGESIZE);
-    const auto start = reinterpret_cast<std::uintptr_t>(picture.PixelRow(0)) / page * page;
-    const auto end = reinterpret_cast<std::uintptr_t>(picture.PixelRow(0) + picture.GetWidth() * picture.GetHeight());
-    std::vector<unsigned char> resident((end - start + page - 1) / page);
-    if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0)
-        return -1;
-    long count = 0;
-    for (const unsigned char flags : resident)
-        count += flags & 1;
-    return count;
-}
+// A 2000 x 1400 window's build drawn through a compositor, told first
+// what it may let go.
+struct SComposedBuild {
+    CFinalDraw renderer;
+    SView view{3, CChartPoint(47, -122), 2000, 1400, 0};
+
+    explicit SComposedBuild(const std::function<void(CBuildImageBase&)>& tell)
+    {
+        view.builder->SetRenderer(&renderer);
+        tell(*view.builder);
+        view.builder->Build();
+    }
+};
 
 // A window that draws its build through the compositor alone lets the main
 // picture's pixels go once the build is done (a picture of up to 11 MB,
@@ -208,20 +205,45 @@ TEST(BuildImage, AWindowDrawnByItsCompositorKeepsNoMainPixels)
 {
     for (const bool letGo : {false, true}) {
         SCOPED_TRACE(letGo);
-        CFinalDraw renderer;
-        SView view(3, CChartPoint(47, -122), 2000, 1400, 0);
-        view.builder->SetRenderer(&renderer);
-        if (letGo)
-            view.builder->LetMainPixelsGoWhenBuilt();
-        view.builder->Build();
+        const SComposedBuild build([letGo](CBuildImageBase& builder) {
+            if (letGo)
+                builder.LetMainPixelsGoWhenBuilt();
+        });
+        const SView& view = build.view;
         const CGDImage& main = *view.builder->GetMainImage();
         EXPECT_EQ(main.GetWidth(), 2000);
         const long pages = ResidentPixelPages(main);
-        const long all = static_cast<long>(main.GetWidth()) * main.GetHeight() * 4 / sysconf(_SC_PAGESIZE);
+        const long all = WholePixelPages(main);
         if (letGo)
             EXPECT_EQ(pages, 0);
         else
             EXPECT_GE(pages, all);
+    }
+}
+
+// A window that reads no item under the pointer lets the tip picture's
+// pixels go once the build is done, and reads no items from it; the picture
+// keeps its size, which the weather flags' hit picture takes. One that reads
+// items keeps them.
+TEST(BuildImage, AWindowThatReadsNoItemsKeepsNoTipPixels)
+{
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo);
+        const SComposedBuild build([letGo](CBuildImageBase& builder) {
+            if (letGo)
+                builder.LetTipPixelsGoWhenBuilt();
+        });
+        const SView& view = build.view;
+        const CGDImage& tips = *view.builder->GetTipImage();
+        EXPECT_EQ(tips.GetWidth(), 2000);
+        EXPECT_EQ(tips.GetHeight(), view.builder->GetMainImage()->GetHeight());
+        if (letGo) {
+            EXPECT_EQ(ResidentPixelPages(tips), 0);
+            EXPECT_EQ(view.builder->GetTipHits(), nullptr);
+        } else {
+            EXPECT_GE(ResidentPixelPages(tips), WholePixelPages(tips));
+            EXPECT_EQ(view.builder->GetTipHits(), &tips);
+        }
     }
 }
 

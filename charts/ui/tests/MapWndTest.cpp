@@ -20,6 +20,7 @@
 #include "OGLBackgroundLayer.h"
 #include "QtComposingContext.h"
 #include "RegistryProfile.h"
+#include "ResidentPixelPages.h"
 #include "ScratchFolder.h"
 #include "ScrollBarWheel.h"
 #include "SingleLock.h"
@@ -454,6 +455,33 @@ TEST_F(MapWndFixture, ContextMenuGraysOnlyWhatCannotBeDone)
 
     map->SetInTile(true);
     EXPECT_EQ(map->BuildContextMenu({100, 100}), nullptr);
+}
+
+// The tip picture, as large as the build's, holds memory only where items
+// under the pointer are read: hover tips in route mode and the item menu,
+// which a map in a tile (the in-flight pages) does not have.
+TEST_F(MapWndFixture, OnlyAMapThatReadsItemsUnderThePointerKeepsTipPixels)
+{
+    struct SCase {
+        bool inTile;
+        int mode;
+        bool keeps;
+    };
+    // A picture of a page's size: a small one is not a block of its own.
+    map->resize(1000, 800);
+    for (const SCase c : {SCase{false, CMapBaseWnd::kModeSelect, true}, SCase{false, CMapBaseWnd::kModeRoute, true},
+                          SCase{true, CMapBaseWnd::kModeSelect, false}, SCase{true, CMapBaseWnd::kModeRoute, true}}) {
+        SCOPED_TRACE(testing::Message() << c.inTile << " " << c.mode);
+        map->SetInTile(c.inTile);
+        map->SetMouseMode(c.mode);
+        map->OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        const CBuildImageBase& shown = *map->GetShownBuilder();
+        const CGDImage& tips = *shown.GetTipImage();
+        EXPECT_EQ(ResidentPixelPages(tips) >= WholePixelPages(tips), c.keeps);
+        EXPECT_EQ(ResidentPixelPages(tips) == 0, !c.keeps);
+        EXPECT_EQ(shown.GetTipHits() == &tips, c.keeps);
+    }
 }
 
 TEST_F(MapWndFixture, RouteShownBeforeTheWindowSettlesStaysFittedUntilTheUserZooms)

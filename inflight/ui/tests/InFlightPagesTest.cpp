@@ -20,6 +20,7 @@
 #include "InflightCodes.h"
 #include "InflightButton.h"
 #include "InflightHITSStatusWnd.h"
+#include "InflightNearestWnd.h"
 #include "InflightVectorMenu.h"
 #include "MasterHitsWnd.h"
 #include "MovingMapCtrl.h"
@@ -27,6 +28,7 @@
 #include "NotifyCodes.h"
 #include "PageHITSStatusWnd.h"
 #include "PageHitsWnd.h"
+#include "PageChartSelectWnd.h"
 #include "PageListWnd.h"
 #include "PageSatSignalWnd.h"
 #include "PageSatViewWnd.h"
@@ -42,6 +44,7 @@
 #include "TilePageWnd.h"
 #include "TrafficImg.h"
 #include "TrafficViewWnd.h"
+#include "WinApp.h"
 
 #include <QTest>
 
@@ -335,6 +338,24 @@ TEST_F(InFlightPagesTest, VectorPageLayerRowsChangeItsMap)
     EXPECT_EQ(settings.GetDisplayMapPrefs()->GetBackground(), 8) << "Sectional";
     page.OnLayerMenuRow(31);
     EXPECT_EQ(page.GetMap()->GetZoomLevel(), 2);
+}
+
+// The maps of the in-flight pages and of Nearest move under a touch,
+// whatever mode the planner's map was left in; that mode, which the
+// planner's map takes at the next start, stays the pilot's.
+TEST_F(InFlightPagesTest, PageMapsMoveAndLeaveThePlannersModeBe)
+{
+    CWinApp profileApp;
+    setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+    profileApp.SetRegistryKey("PagesTest");
+    unsetenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(profileApp.WriteProfileInt("Settings", "MapMode", CMapBaseWnd::kModeRoute));
+    CPageVectorWnd vector(nullptr);
+    CPageChartSelectWnd charts(nullptr, nullptr);
+    CInflightNearestWnd nearest(nullptr);
+    for (const CMapWnd* map : {vector.GetMap(), charts.GetMap(), nearest.GetMap()})
+        EXPECT_EQ(map->GetMouseMode(), CMapBaseWnd::kModeSelect);
+    EXPECT_EQ(profileApp.GetProfileInt("Settings", "MapMode", 0), CMapBaseWnd::kModeRoute);
 }
 
 // The Menu soft key opens the layer menu over the map's right edge; a row

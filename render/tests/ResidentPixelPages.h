@@ -1,0 +1,31 @@
+#pragma once
+// The pages of a picture's pixels that hold memory: what a picture whose
+// pixels went back to the system no longer holds.
+
+#include "GDImage.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
+
+inline long ResidentPixelPages(const CGDImage& picture)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    const auto start = reinterpret_cast<std::uintptr_t>(picture.PixelRow(0)) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(picture.PixelRow(0) + picture.GetWidth() * picture.GetHeight());
+    std::vector<unsigned char> resident((end - start + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0)
+        return -1;
+    long count = 0;
+    for (const unsigned char flags : resident)
+        count += flags & 1;
+    return count;
+}
+
+// The pages a picture's pixels fill whole.
+inline long WholePixelPages(const CGDImage& picture)
+{
+    return static_cast<long>(picture.GetWidth()) * picture.GetHeight() * 4 / sysconf(_SC_PAGESIZE);
+}
