@@ -35,6 +35,7 @@
 #include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "ResidentMemory.h"
+#include "SanitizerBuild.h"
 #include "Waypoint.h"
 #include "XercesXMLParser.h"
 #include "RotatedCoordSystem.h"
@@ -432,6 +433,9 @@ TEST_F(FinalDraw, ABackgroundTileKeepsNoPictureBesideItsTexture)
 using TileMemory = GLTest;
 TEST_F(TileMemory, ATilesPictureGoesBackToTheSystemOnceItsTextureHoldsIt)
 {
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
     UseMaster();
     // The heap as builds use it: a tile's picture is a heap block.
     constexpr int kSide = 512;
