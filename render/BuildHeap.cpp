@@ -133,24 +133,30 @@ void CFreeMemoryGiveBack::NowOrSoon()
 
 void CFreeMemoryGiveBack::Soon()
 {
+    std::thread ended;
     {
         const std::lock_guard<std::mutex> hold(m_soonLock);
         if (m_stopping)
             return;
         m_soonPending = true;
-        // One waiting thread for the owner's life: the asking frame never
-        // waits for a thread to end, nor for a trim under way.
+        // A thread that found nothing more asked after its give-back is past
+        // its last trim: joining it holds the asking frame for no trim.
+        if (m_soonEnded) {
+            ended = std::move(m_soon);
+            m_soonEnded = false;
+        }
         if (!m_soon.joinable())
             m_soon = std::thread([this] { GiveBackWhenDue(); });
     }
     m_wake.notify_all();
+    if (ended.joinable())
+        ended.join();
 }
 
 void CFreeMemoryGiveBack::GiveBackWhenDue()
 {
     std::unique_lock<std::mutex> wait(m_soonLock);
-    for (;;) {
-        m_wake.wait(wait, [this] { return m_stopping || m_soonPending; });
+    while (m_soonPending) {
         std::chrono::steady_clock::time_point due;
         {
             const std::lock_guard<std::mutex> last(m_lock);
@@ -163,6 +169,9 @@ void CFreeMemoryGiveBack::GiveBackWhenDue()
         (*this)(std::chrono::steady_clock::now());
         wait.lock();
     }
+    // Nothing asked since: the thread ends rather than idle for the
+    // program's life, and the next ask starts another.
+    m_soonEnded = true;
 }
 
 namespace {

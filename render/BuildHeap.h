@@ -49,7 +49,8 @@ public:
     void Soon();
 
 private:
-    // The waiting thread: gives back once the interval is up after each ask.
+    // The waiting thread: gives back once the interval is up after each ask,
+    // and ends when nothing was asked meanwhile.
     void GiveBackWhenDue();
 
     const std::chrono::steady_clock::duration m_interval;
@@ -58,6 +59,7 @@ private:
     std::mutex m_soonLock;
     bool m_soonPending = false;
     bool m_stopping = false;
+    bool m_soonEnded = false;
     std::condition_variable m_wake;
     std::thread m_soon;
 };

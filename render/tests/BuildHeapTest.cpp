@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -195,4 +196,28 @@ TEST(BuildHeap, AGiveBackStillWaitingHoldsUpNoOwnerThatGoes)
     const auto before = std::chrono::steady_clock::now();
     giveBack.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - before, kInterval / 3);
+}
+
+// The thread that waits out the interval ends once it has given back, and a
+// later ask starts another: no thread of the program idles on after its
+// windows have gone.
+TEST(BuildHeap, TheWaitingThreadEndsOnceItHasGivenBack)
+{
+    const auto threads = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto endedBy = [&](long count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (threads() > count && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return threads() == count;
+    };
+    const long before = threads();
+    CFreeMemoryGiveBack giveBack(std::chrono::milliseconds(100));
+    for (int round = 0; round < 2; ++round) {
+        giveBack.NowOrSoon();
+        giveBack.NowOrSoon();
+        EXPECT_TRUE(endedBy(before)) << "round " << round;
+    }
 }
