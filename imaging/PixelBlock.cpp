@@ -2,19 +2,21 @@
 
 #include "HugePageBlock.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
+
+std::atomic<std::size_t> g_heldBytes{0};
+std::atomic<std::size_t> g_peakBytes{0};
 
 bool IsMapped(std::size_t bytes)
 {
     return bytes >= 2 * kHugePageBytes;
 }
 
-} // namespace
-
-int* AllocatePixelBlock(std::size_t bytes)
+int* NewPixelBlock(std::size_t bytes)
 {
     if (!IsMapped(bytes))
         return static_cast<int*>(std::calloc(bytes, 1));
@@ -27,10 +29,29 @@ int* AllocatePixelBlock(std::size_t bytes)
     }
 }
 
+void NoteHeld(std::size_t bytes)
+{
+    const std::size_t held = g_heldBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+    std::size_t peak = g_peakBytes.load(std::memory_order_relaxed);
+    while (held > peak && !g_peakBytes.compare_exchange_weak(peak, held, std::memory_order_relaxed)) {
+    }
+}
+
+} // namespace
+
+int* AllocatePixelBlock(std::size_t bytes)
+{
+    int* block = NewPixelBlock(bytes);
+    if (block)
+        NoteHeld(bytes);
+    return block;
+}
+
 void FreePixelBlock(int* block, std::size_t bytes)
 {
     if (!block)
         return;
+    g_heldBytes.fetch_sub(bytes, std::memory_order_relaxed);
     if (IsMapped(bytes))
         UnmapHugePageBlock(block, bytes);
     else
@@ -41,4 +62,19 @@ void DiscardPixelBlock(int* block, std::size_t bytes)
 {
     if (block && IsMapped(bytes))
         DiscardHugePageBlock(block, bytes);
+}
+
+std::size_t PixelBlockBytesHeld()
+{
+    return g_heldBytes.load(std::memory_order_relaxed);
+}
+
+std::size_t PixelBlockPeakBytes()
+{
+    return g_peakBytes.load(std::memory_order_relaxed);
+}
+
+void ResetPixelBlockPeak()
+{
+    g_peakBytes.store(g_heldBytes.load(std::memory_order_relaxed), std::memory_order_relaxed);
 }

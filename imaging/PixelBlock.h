@@ -15,3 +15,10 @@ void FreePixelBlock(int* block, std::size_t bytes);
 // A mapped block's memory goes back to the system while its addresses stay;
 // it reads as zeroes until written. A small block is left as it is.
 void DiscardPixelBlock(int* block, std::size_t bytes);
+
+// The bytes of the pixel blocks held now, and the most held at once since
+// the last ResetPixelBlockPeak: what a pass's pictures cost at their height,
+// which the heap's own figures do not keep.
+std::size_t PixelBlockBytesHeld();
+std::size_t PixelBlockPeakBytes();
+void ResetPixelBlockPeak();

@@ -262,10 +262,19 @@ void CBuildImageBase::Build()
     // A picture as large, filled by the layers but read by no one here.
     if (m_tipPixelsGo)
         m_pTipImage->DiscardPixels();
-    GiveBackFreeBuildMemory();
+    GiveBackFreeMemory();
     m_built = 1;
     for (int i = 0; i < m_overlayLayers.GetSize(); ++i)
         static_cast<CBaseLayer*>(m_overlayLayers.GetAt(i))->Prepare();
+}
+
+void CBuildImageBase::ClearTilesInUse()
+{
+    const CSingleLock lock = m_pRenderer->ScopedLock();
+    m_pRenderer->GetBackgroundTiles().ClearInUse();
+    m_pRenderer->GetChartTiles().ClearInUse();
+    m_pRenderer->GetOverlayTiles().ClearInUse();
+    m_pRenderer->GetTawsTiles().ClearInUse();
 }
 
 void CBuildImageBase::ResetRenderer()
@@ -274,10 +283,16 @@ void CBuildImageBase::ResetRenderer()
     // ready again no frame sweeps the tiles this build has not re-marked yet.
     CSingleLock* lock = m_pRenderer->Lock();
     m_pRenderer->SetTilesReady(0);
-    m_pRenderer->GetBackgroundTiles().ClearInUse();
-    m_pRenderer->GetChartTiles().ClearInUse();
-    m_pRenderer->GetOverlayTiles().ClearInUse();
-    m_pRenderer->GetTawsTiles().ClearInUse();
+    m_pRenderer->Unlock(lock);
+    ClearTilesInUse();
+    if (m_unkeptTilesGoFirst) {
+        // The tiles of a zoom level left (tens of MB of textures) would
+        // otherwise be held beside the new level's decoded pictures.
+        COGLBackgroundLayer().MarkTilesKept(*this);
+        m_pRenderer->RemoveUnusedTilesAhead();
+        ClearTilesInUse();
+    }
+    lock = m_pRenderer->Lock();
     m_pRenderer->ClearAirspaces();
     m_pRenderer->ClearAirways();
     m_pRenderer->ClearChartOutlines();

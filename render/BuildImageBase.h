@@ -87,6 +87,16 @@ public:
     // item menu): the tip picture's pixels go back to the system once the
     // build is done, and it keeps its size.
     void LetTipPixelsGoWhenBuilt() { m_tipPixelsGo = true; }
+    // For a window that shows no frame of the build before this one until
+    // this one is done (a zoom, another background): the tiles of the
+    // window's renderer this build does not keep go before it reads its
+    // own, rather than both being held at the end of the build. The window
+    // tells the build shown before (LetTilesGo).
+    void LetUnkeptTilesGoFirst() { m_unkeptTilesGoFirst = true; }
+    // Said by the window of a shown build whose tiles a build started since
+    // lets go: its frames would miss them.
+    void LetTilesGo() { m_tilesGone = true; }
+    bool HasItsTiles() const { return !m_tilesGone; }
     // The tip picture to read the items under the pointer from; null when
     // its pixels went.
     const CGDImage* GetTipHits() const { return m_tipPixelsGo ? nullptr : m_pTipImage.get(); }
@@ -162,6 +172,7 @@ public:
 private:
     // The compositor's lists emptied and its tiles unmarked for this build.
     void ResetRenderer();
+    void ClearTilesInUse();
     void DeleteTips();
     // The pictures go back to the shared pool (BuildPicturePool.h).
     void RetirePictures();
@@ -207,4 +218,6 @@ private:
     bool m_tiled;
     bool m_mainPixelsGo = false;
     bool m_tipPixelsGo = false;
+    bool m_unkeptTilesGoFirst = false;
+    bool m_tilesGone = false;
 };

@@ -38,8 +38,7 @@ void CBuildLandsatImage::Build()
     FreeImage();
     if (m_pSatellite) {
         m_pSatellite->BuildImage(m_builtRect);
-        m_pBuildImage = std::make_unique<CGDImage>();
-        m_pBuildImage->CopyFrom(*m_pSatellite->GetImage());
+        m_pBuildImage = m_pSatellite->TakeImage();
     } else {
         m_pBuildImage = std::make_unique<CGDImage>(w, h);
         m_pBuildImage->FillAll(0);

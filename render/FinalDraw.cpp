@@ -260,7 +260,7 @@ void CFinalDraw::RemoveUnusedTiles()
     // The driver freed their textures (a zoom replaces a window's tiles,
     // tens of MB on a cockpit page) into a heap that keeps them.
     if (removed > 0)
-        GiveBackFreeBuildMemorySoon();
+        GiveBackFreeMemorySoon();
 }
 
 void CFinalDraw::DrawScreenOverlays(const SFrame& frame)

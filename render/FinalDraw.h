@@ -101,6 +101,14 @@ public:
     // frame: the map layer passes read none of it.
     void PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
                           const CChartPoint& centre, double angleDeg, std::vector<CChartPoint> userWaypoints);
+    // Whether the drawing ahead holds a target of more than a pixel
+    // (tests): only while it draws; its copy is what it keeps.
+    bool HoldsLayerTarget() const;
+    // On the build thread, before a build reads its tiles: the tiles it left
+    // unmarked go now, with their textures, the window's context made
+    // current there. Frames asked for meanwhile give way as they do to the
+    // drawing ahead. Nothing goes when the context cannot be made current.
+    void RemoveUnusedTilesAhead();
     // For tests: called on the build thread as the drawing ahead begins,
     // under the lock, to hold it there while the window's thread goes on.
     void SetDrawingAheadHook(std::function<void()> hook) { m_drawingAheadHook = std::move(hook); }
@@ -218,6 +226,19 @@ private:
     // draws ahead: then false at once, and nothing done.
     template <class Work>
     bool UnlessDrawingAhead(Work work);
+    // What the build thread does under the lock, frames asked for meanwhile
+    // giving way; nothing without a master or window context.
+    template <class Work>
+    void AheadOfFrames(Work work);
+    // The second context, made from the master context when first asked;
+    // null when none can be made.
+    CGLContext* LayerContext();
+    // An empty drawing in the current context, finished, so that the driver
+    // lets go of the textures the drawing before read.
+    static void LetLastDrawingGo();
+    // PrepareMapLayers' drawing, ahead of frames with the second context made.
+    void DrawMapLayersAhead(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
+                            const CChartPoint& centre, double angleDeg, std::vector<CChartPoint> userWaypoints);
     // The size the window was given last, until a frame or a resize outside
     // the drawing ahead makes it the drawing size (window's thread only).
     struct SPendingSize {

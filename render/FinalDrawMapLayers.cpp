@@ -62,12 +62,9 @@ std::vector<CChartPoint> CFinalDraw::UserWaypointPlaces()
     return places;
 }
 
-void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
-                                  const CChartPoint& centre, double angleDeg,
-                                  std::vector<CChartPoint> userWaypoints)
+template <class Work>
+void CFinalDraw::AheadOfFrames(Work work)
 {
-    if (!builder.IsBuilt() || !builder.GetImageCoords())
-        return;
     // Frames asked for from here on show the last picture; one begun is
     // let finish. Cleared once the lock is let go.
     m_drawingAhead = true;
@@ -78,8 +75,57 @@ void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& se
     const CSingleLock lock = ScopedLock();
     if (m_drawingAheadHook)
         m_drawingAheadHook();
-    if (!m_pContext || !g_pMasterGLContext)
+    if (m_pContext && g_pMasterGLContext)
+        work();
+}
+
+CGLContext* CFinalDraw::LayerContext()
+{
+    if (!m_pLayerContext)
+        m_pLayerContext = g_pMasterGLContext->CreateShared(CGLContext::ETargetDepth::kShallow);
+    return m_pLayerContext.get();
+}
+
+void CFinalDraw::RemoveUnusedTilesAhead()
+{
+    AheadOfFrames([this] {
+        // In the window's own context, which drew them.
+        if (!m_pContext->MakeCurrent())
+            return;
+        RemoveUnusedTiles();
+        LetLastDrawingGo();
+        m_pContext->DoneCurrent();
+        // The drawing ahead's context drew them too.
+        if (m_pLayerContext && m_pLayerContext->MakeCurrent()) {
+            LetLastDrawingGo();
+            m_pLayerContext->DoneCurrent();
+        }
+    });
+}
+
+void CFinalDraw::LetLastDrawingGo()
+{
+    // The software driver holds every texture a context's last drawing read
+    // until the context draws again: deleted, a zoom level's tiles would stay
+    // in memory until the next frame, after the build. The target is
+    // scratch: every frame copies a whole picture over it or clears it.
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+}
+
+void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
+                                  const CChartPoint& centre, double angleDeg,
+                                  std::vector<CChartPoint> userWaypoints)
+{
+    if (!builder.IsBuilt() || !builder.GetImageCoords())
         return;
+    AheadOfFrames([&] { DrawMapLayersAhead(builder, settings, pictureSize, centre, angleDeg, std::move(userWaypoints)); });
+}
+
+void CFinalDraw::DrawMapLayersAhead(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
+                                    const CChartPoint& centre, double angleDeg,
+                                    std::vector<CChartPoint> userWaypoints)
+{
     SFrame frame{builder, settings};
     frame.centrePixel = builder.PointToPixel(centre);
     frame.pictureSize = pictureSize;
@@ -90,9 +136,7 @@ void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& se
     const CDrawTextList* labels = builder.GetLabelList();
     if (!drawLayers && !HasPictureLabel(labels))
         return;
-    if (!m_pLayerContext)
-        m_pLayerContext = g_pMasterGLContext->CreateShared(CGLContext::ETargetDepth::kShallow);
-    if (!m_pLayerContext)
+    if (!LayerContext())
         return;
     if (!drawLayers) {
         // The frame draws the map layers itself, but not the picture labels'
@@ -117,9 +161,17 @@ void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& se
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glPopMatrix();
-    // The copy is whole before the window's context reads it.
+    // The copy is whole before the window's context reads it. The target
+    // drawn into (the window's size) serves nothing more until the next
+    // build: it gives way to one of a pixel, and the next drawing ahead
+    // makes one of the window's size anew.
     glFinish();
-    m_pLayerContext->DoneCurrent();
+    m_pLayerContext->ShrinkRenderTarget();
+}
+
+bool CFinalDraw::HoldsLayerTarget() const
+{
+    return m_pLayerContext && m_pLayerContext->GetTargetWidth() * m_pLayerContext->GetTargetHeight() > 1;
 }
 
 void CFinalDraw::DrawMapLayers(const SFrame& frame)

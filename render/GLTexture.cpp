@@ -39,6 +39,13 @@ int WithinDriverLimit(int side)
     return largest > 0 ? std::min(side, static_cast<int>(largest)) : side;
 }
 
+// Textures are made on every window's thread.
+std::uint64_t NextSerial()
+{
+    static std::atomic<std::uint64_t> lastSerial{0};
+    return ++lastSerial;
+}
+
 } // namespace
 
 CGLTexture::~CGLTexture()
@@ -64,9 +71,7 @@ void CGLTexture::Bind() const
 void CGLTexture::StartTexture(int width, int height, int envMode)
 {
     DeleteTexture();
-    // Textures are made on every window's thread.
-    static std::atomic<std::uint64_t> lastSerial{0};
-    m_serial = ++lastSerial;
+    m_serial = NextSerial();
     m_width = width;
     m_height = height;
     GLuint name = 0;
@@ -108,6 +113,25 @@ void CGLTexture::LoadFromImage(CGDImage& picture, double opacityPercent, bool ke
     const STextureTexels texels = PictureTexels(picture, opacityPercent, keepBuffer);
     if (texels.rgba)
         Upload(texels.width, texels.height, texels.rgba->data());
+}
+
+void CGLTexture::ReloadFromImage(CGDImage& picture, double opacityPercent)
+{
+    if (!IsLoaded() || picture.GetWidth() != m_width || picture.GetHeight() != m_height) {
+        LoadFromImage(picture, opacityPercent, false);
+        return;
+    }
+    // The same sides give the same texel sides: none for a picture too
+    // large, whose texture stays empty.
+    const STextureTexels texels = PictureTexels(picture, opacityPercent, false);
+    if (!texels.rgba)
+        return;
+    m_serial = NextSerial();
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texels.width, texels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texels.rgba->data());
 }
 
 void CGLTexture::LoadImage(const COGLImage& picture)

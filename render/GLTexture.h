@@ -43,6 +43,11 @@ public:
     // to power-of-two sides when it has other sides. With keepBuffer the
     // picture keeps its OpenGL buffer for later loads. Texture mode modulate.
     void LoadFromImage(CGDImage& picture, double opacityPercent, bool keepBuffer);
+    // As LoadFromImage, but a texture loaded before from a picture of the
+    // same sides takes the new texels in place, under a new serial: a
+    // driver frees a deleted texture only once the frames that drew it let
+    // go, so a new one each time holds two beside each other.
+    void ReloadFromImage(CGDImage& picture, double opacityPercent);
     // A picture already in OpenGL form with power-of-two sides, uploaded
     // as it is. Texture mode modulate.
     void LoadImage(const COGLImage& picture);

@@ -146,6 +146,13 @@ int COGLBackgroundLayer::SatelliteLevel(int zoomLevel)
     return std::clamp(zoomLevel + 1, CSatLayer::kFirstLevel, CSatLayer::kLastLevel);
 }
 
+void COGLBackgroundLayer::MarkTilesKept(CBuildImageBase& builder)
+{
+    m_markOnly = true;
+    Build(builder);
+    m_markOnly = false;
+}
+
 void COGLBackgroundLayer::Build(CBuildImageBase& builder)
 {
     const int kind = builder.GetBackgroundKind();
@@ -160,11 +167,12 @@ void COGLBackgroundLayer::Build(CBuildImageBase& builder)
         terrainMissing = !BuildBackgroundTiles(builder) && kind == kTerrainKind;
         BuildOverlayTiles(builder);
     }
-    if (CFinalDraw* renderer = builder.GetRenderer())
+    CFinalDraw* renderer = m_markOnly ? nullptr : builder.GetRenderer();
+    if (renderer)
         Locked(*renderer, [&] { renderer->SetSatelliteUnavailable(satelliteMissing); });
     if (kind == kTawsKind)
         BuildTawsTiles(builder);
-    else if (CFinalDraw* renderer = builder.GetRenderer())
+    else if (renderer)
         Locked(*renderer, [&] { renderer->SetTerrainUnavailable(terrainMissing); });
 }
 
@@ -201,6 +209,8 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                           terrainDrawn = true;
                                           return;
                                       }
+                                      if (m_markOnly)
+                                          return;
                                       const CSingleLock fileLock = terrain->ScopedLock();
                                       const CGDImage* elevations = terrain->GetTileImage(column, row, true);
                                       if (!elevations)
@@ -214,6 +224,9 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                   });
                               });
             kind = kLightKind;
+            // Which paper tiles go over it is known once its tiles are read.
+            if (m_markOnly)
+                terrainDrawn = true;
         } else {
             Locked(*renderer, [&] { renderer->UnmarkBackgroundTilesExcept(level, kind); });
         }
@@ -237,6 +250,12 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                               Locked(*renderer, [&] {
                                   if (renderer->FindBackgroundTile(fileLevel, column, row, tileKind)) {
                                       pictureDrawn = true;
+                                      return;
+                                  }
+                                  if (m_markOnly) {
+                                      // Terrain without data here takes the opaque paper.
+                                      if (terrain)
+                                          renderer->FindBackgroundTile(fileLevel, column, row, kind);
                                       return;
                                   }
                                   const CSingleLock fileLock = file.ScopedLock();
@@ -278,7 +297,7 @@ void COGLBackgroundLayer::BuildOverlayTiles(CBuildImageBase& builder)
         Locked(*renderer, [&] {
             ForEachTileInView(mapping, builder.GetViewChartRect(), file.GetTileWidth(), file.GetTileHeight(), columns,
                               rows, [&](int column, int row, const CChartPoint* corners) {
-                                  if (renderer->FindOverlayTile(level, column, row))
+                                  if (renderer->FindOverlayTile(level, column, row) || m_markOnly)
                                       return;
                                   const CSingleLock fileLock = file.ScopedLock();
                                   COGLImage* picture = file.LoadTileImage(column, row);
@@ -297,12 +316,14 @@ void COGLBackgroundLayer::BuildTawsTiles(CBuildImageBase& builder)
     CFinalDraw* renderer = builder.GetRenderer();
     if (!renderer)
         return;
-    // The cells found without terrain are found again by this build.
-    Locked(*renderer, [&] { renderer->ForgetTawsCellsWithoutData(); });
     const int level = TawsLevel(builder.GetZoomLevel());
     const bool available = g_pTerrainTiles && g_pTerrainTiles->HasTerrain(level);
     Locked(*renderer, [&] {
         renderer->UnmarkTawsTilesExcept(level);
+        if (m_markOnly)
+            return;
+        // The cells found without terrain are found again by this build.
+        renderer->ForgetTawsCellsWithoutData();
         renderer->SetTerrainUnavailable(!available);
     });
     if (!available)
@@ -314,7 +335,7 @@ void COGLBackgroundLayer::BuildTawsTiles(CBuildImageBase& builder)
         Locked(*renderer, [&] {
             ForEachTileInView(mapping, builder.GetViewChartRect(), size, size, mapping.GetPixelWidth() / size,
                               mapping.GetPixelHeight() / size, [&](int column, int row, const CChartPoint* corners) {
-                                  if (renderer->FindTawsTile(level, column, row))
+                                  if (renderer->FindTawsTile(level, column, row) || m_markOnly)
                                       return;
                                   const CSingleLock fileLock = terrain->ScopedLock();
                                   const CGDImage* elevations = terrain->GetTileImage(column, row, true);
@@ -352,6 +373,9 @@ bool COGLBackgroundLayer::BuildSatelliteTiles(CBuildImageBase& builder)
     // A builder without a tile store draws no background by design.
     if (!renderer || !store)
         return true;
+    // Every build reads its satellite tiles anew: none is kept.
+    if (m_markOnly)
+        return false;
     const int zoom = builder.GetZoomLevel();
     Locked(*renderer, [&] {
         renderer->UnmarkChartTilesExcept(zoom, kSatelliteKind);
@@ -383,7 +407,9 @@ bool COGLBackgroundLayer::BuildSatelliteTiles(CBuildImageBase& builder)
         for (int column = firstColumn; column < endColumn; ++column) {
             Locked(*renderer, [&] {
                 const CSingleLock fileLock = file.ScopedLock();
-                const CGDImage* picture = file.GetTileImage(column, row, true);
+                // The tile keeps its own copy: a cached one would hold every
+                // tile of the view twice until the pass ends.
+                const std::unique_ptr<CGDImage> picture(file.GetTileImage(column, row, false));
                 if (!picture)
                     return;
                 CChartPoint corners[4];

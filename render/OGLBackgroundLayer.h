@@ -35,6 +35,11 @@ public:
 
     // The passes of the builder's background kind.
     void Build(CBuildImageBase& builder);
+    // The same passes marking the tiles of the view the renderer holds
+    // already, but reading no file's pictures and telling the renderer
+    // nothing else: what a build keeps before it decodes its own. A tile
+    // either of a pass's choices may take is marked.
+    void MarkTilesKept(CBuildImageBase& builder);
     // False when neither relief nor a background picture covers any of the
     // view: the store has no file for the level, or the view lies beyond
     // the region its files hold.
@@ -66,4 +71,8 @@ public:
     // The chart's place in the chart tile list: its area in square degrees,
     // doubled outside the US chart folder so that it lies under US charts.
     static double RasterSortValue(const CRasterChart& chart);
+
+private:
+    // Only the tiles held already are marked (MarkTilesKept).
+    bool m_markOnly = false;
 };

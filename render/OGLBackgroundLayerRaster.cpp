@@ -57,8 +57,9 @@ bool IsUSChartPath(std::string path)
 // tiles are cut with.
 class CRasterTileBuild {
 public:
-    CRasterTileBuild(CFinalDraw& renderer, const CChartRect& view, int zoomLevel, int chartType)
-        : m_renderer(renderer), m_view(view), m_zoomLevel(zoomLevel), m_chartType(chartType)
+    // markOnly: the tiles held already are marked, no file's picture read.
+    CRasterTileBuild(CFinalDraw& renderer, const CChartRect& view, int zoomLevel, int chartType, bool markOnly)
+        : m_renderer(renderer), m_view(view), m_zoomLevel(zoomLevel), m_chartType(chartType), m_markOnly(markOnly)
     {
     }
 
@@ -82,7 +83,7 @@ public:
             for (int column = firstColumn; column < endColumn; ++column) {
                 const SImageRect cell{width * column, height * row, width * (column + 1), height * (row + 1)};
                 const CSingleLock lock = m_renderer.ScopedLock();
-                if (m_renderer.FindChartTile(index, &chart, column, row) || !Intersects(cell, box))
+                if (m_renderer.FindChartTile(index, &chart, column, row) || !Intersects(cell, box) || m_markOnly)
                     continue;
                 std::unique_ptr<COGLImage> picture;
                 {
@@ -107,6 +108,7 @@ private:
     const CChartRect m_view;
     const int m_zoomLevel;
     const int m_chartType;
+    const bool m_markOnly;
     CRasterTileMask m_mask;
 };
 
@@ -167,7 +169,7 @@ void COGLBackgroundLayer::BuildRasterTiles(CBuildImageBase& builder)
         renderer->UnmarkOverlayTiles();
     }
     const CChartRect view = builder.GetViewChartRect();
-    CRasterTileBuild build(*renderer, view, builder.GetZoomLevel(), chartType);
+    CRasterTileBuild build(*renderer, view, builder.GetZoomLevel(), chartType, m_markOnly);
     for (CRasterChart* chart : charts->GetChartsInRect(chartType, view)) {
         if (!chart)
             break;

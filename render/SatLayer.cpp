@@ -78,6 +78,8 @@ void CSatLayer::BuildImage(const RECT& pixels)
     const int side = TileSize(m_level);
     const int width = pixels.right - pixels.left;
     const int height = pixels.bottom - pixels.top;
+    // The last picture goes first: the new one is not made beside it.
+    m_pPicture.reset();
     m_pPicture = std::make_unique<CGDImage>(width, height);
     m_hasImagery = false;
     if (m_pTiles) {
@@ -90,14 +92,14 @@ void CSatLayer::BuildImage(const RECT& pixels)
             for (int j = 0; j < height / side + 2; ++j) {
                 const int x = side * i - dx;
                 const int y = side * j - dy;
-                if (const CGDImage* tile = m_pTiles->GetTileImage(firstColumn + i, firstRow + j, true)) {
+                // Each tile is read once: one at a time is held beside the picture.
+                if (const std::unique_ptr<CGDImage> tile{m_pTiles->GetTileImage(firstColumn + i, firstRow + j, false)}) {
                     m_pPicture->PasteImage(*tile, x, y, 0, 0);
                     // The walk reaches a tile beyond the picture's far edges.
                     m_hasImagery = m_hasImagery || (x < width && y < height);
                 }
             }
         }
-        m_pTiles->FlushCache();
     }
     m_pPicture->BlendWithColor(kLightenPercent, 0xFFFFFF);
 }

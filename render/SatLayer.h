@@ -35,6 +35,8 @@ public:
     // or its tiles are missing it stays black, lightened to grey.
     void BuildImage(const RECT& pixels);
     CGDImage* GetImage() const { return m_pPicture.get(); }
+    // Hands the last picture over; the layer holds none until the next build.
+    std::unique_ptr<CGDImage> TakeImage() { return std::move(m_pPicture); }
     // Whether the last picture holds at least one tile of the file.
     bool HasImagery() const { return m_hasImagery; }
 

@@ -48,7 +48,8 @@ bool CTextureTawsTile::UpdateTaws(int altitudeMetres)
     CTAWSImage picture(m_width, static_cast<int>(m_elevations.size() / static_cast<size_t>(m_width)), false);
     picture.SetTransparentColor(CTAWSImage::kImageClearKey);
     picture.ColorTawsFromSamples(m_elevations, m_width, static_cast<std::int16_t>(altitudeMetres));
-    m_pTexture = std::make_unique<CGLTexture>();
-    m_pTexture->LoadFromImage(picture, kOpacity, false);
+    if (!m_pTexture)
+        m_pTexture = std::make_unique<CGLTexture>();
+    m_pTexture->ReloadFromImage(picture, kOpacity);
     return true;
 }

@@ -2,8 +2,8 @@
 // A TAWS tile: terrain elevations kept as numbers and painted with the
 // warning colours for the aircraft's altitude, again whenever the altitude
 // has moved by more than 23 m since the last painting. The tile keeps the
-// elevations (2 bytes a pixel) and the texture; the picture painted for the
-// texture goes once the texture holds it.
+// elevations (2 bytes a pixel) and the texture, painted again in place; the
+// picture painted for the texture goes once the texture holds it.
 
 #include "TextureTile.h"
 

@@ -32,7 +32,10 @@
 # mostly shared with other processes) are in the log of each session, kept
 # in OUT (default: a new folder under /tmp, printed at the end).
 #
-# PAGE_SAMPLES=1 adds a sample after every in-flight page.
+# PAGE_SAMPLES=1 adds a sample after every in-flight page. POLL_MS=15 also
+# polls VmRSS every 15 ms and writes, beside each session's log (.peaks), the
+# highest VmRSS between each sample and the one before, and how many seconds
+# before the sample it came.
 #
 # Needs xvfb-run, openbox, xdotool and imagemagick (SHOTS=1 keeps a
 # screenshot at every sample in OUT). The controls are clicked where a
@@ -45,6 +48,12 @@ if [ "${1:-}" = "--quick" ]; then
   shift
 fi
 planning=${PLANNING:-$planning} flight=${FLIGHT:-$flight} after=${AFTER:-$after}
+# An interval that is not a whole number of milliseconds would have the poll
+# read the process's status without a pause.
+if [ -n "${POLL_MS:-}" ] && ! [[ $POLL_MS =~ ^[1-9][0-9]*$ ]]; then
+  echo "POLL_MS must be a whole number of milliseconds, not '$POLL_MS'" >&2
+  exit 2
+fi
 [ "$#" -ge 1 ] && [ "$#" -le 2 ] || { echo "usage: $0 [--quick] <program> [<other program>]" >&2; exit 2; }
 programs=()
 for program in "$@"; do
@@ -82,7 +91,7 @@ session() {
     unset XDG_DATA_HOME XDG_CONFIG_HOME
     export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1
     export PROGRAM="$program" ROUTE="$root/data/SeattleToEverett.dts" LOG="$log" SHOTS="${SHOTS:-}"
-    export PAGE_SAMPLES="${PAGE_SAMPLES:-}"
+    export PAGE_SAMPLES="${PAGE_SAMPLES:-}" POLL_MS="${POLL_MS:-}"
     export PLANNING="$planning" FLIGHT="$flight" AFTER="$after"
     xvfb-run -a -s "-screen 0 1400x1000x24" bash "$root/scripts/session-replay.sh"
   ) || true

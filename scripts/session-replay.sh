@@ -5,14 +5,55 @@
 # each step and each minute to $LOG: the step, VmRSS, VmHWM, own memory and
 # mapped files in MB, tab-separated. PAGE_SAMPLES=1 also samples after each
 # in-flight page ("flight step N <page>"), to find the page that holds most.
+# POLL_MS=N also reads VmRSS and VmHWM every N milliseconds into $LOG.poll
+# (time, MB, MB) and writes to $LOG.peaks, for each sample, the highest
+# VmRSS since the sample before and when it came: the transients (a zoom's
+# build, a page switch) that the samples miss. Times are written with a
+# decimal point whatever the locale, for awk to read.
 set -uo pipefail
 openbox >/dev/null 2>&1 &
 "$PROGRAM" "$ROUTE" >"$LOG.program" 2>&1 &
 pid=$!
 : >"$LOG"
+POLL_MS=${POLL_MS:-}
+
+poll() {
+  local key value unit rss hwm interval
+  interval=$(awk -v ms="$POLL_MS" 'BEGIN { printf "%.3f", ms / 1000 }')
+  while [ -r /proc/$pid/status ]; do
+    rss='' hwm=''
+    while read -r key value unit; do
+      case $key in VmRSS:) rss=$value ;; VmHWM:) hwm=$value ;; esac
+    done </proc/$pid/status 2>/dev/null
+    [ -n "$rss" ] && printf '%s\t%d\t%d\n' "${EPOCHREALTIME/,/.}" $((rss / 1024)) $((hwm / 1024))
+    sleep "$interval"
+  done >"$LOG.poll"
+}
+if [ -n "$POLL_MS" ]; then
+  : >"$LOG.steps"
+  poll &
+fi
+
+# The highest VmRSS of the poll between each sample and the one before.
+write_peaks() {
+  [ -n "$POLL_MS" ] || return 0
+  awk -F '\t' '
+    FILENAME ~ /steps$/ { at[++n] = $1; step[n] = $2; next }
+    { t[++m] = $1; rss[m] = $2 }
+    END {
+      j = 1
+      for (i = 1; i <= n; i++) {
+        top = 0; when = 0
+        for (; j <= m && t[j] <= at[i]; j++) if (rss[j] > top) { top = rss[j]; when = t[j] }
+        # Two samples with no reading between them: nothing to tell.
+        if (when) printf "%s\t%d\t%.1f\n", step[i], top, at[i] - when
+        else printf "%s\t-\t-\n", step[i]
+      }
+    }' "$LOG.steps" "$LOG.poll" >"$LOG.peaks"
+}
 
 sample() {
-  kill -0 $pid 2>/dev/null || { printf '%s\tended\n' "$1" >>"$LOG"; exit 1; }
+  kill -0 $pid 2>/dev/null || { printf '%s\tended\n' "$1" >>"$LOG"; write_peaks; exit 1; }
   awk -v what="$1" '
     FILENAME ~ /status$/ { if ($1 == "VmRSS:") rss = $2; if ($1 == "VmHWM:") hwm = $2; next }
     /^[0-9a-f]+-[0-9a-f]+ / { file = ($6 ~ /^\//) }
@@ -20,6 +61,7 @@ sample() {
     /^Private_Dirty:/ { if (!file) own += $2 }
     END { printf "%s\t%.1f\t%.1f\t%.1f\t%.1f\n", what, rss / 1024, hwm / 1024, own / 1024, mapped / 1024 }
   ' /proc/$pid/status /proc/$pid/smaps >>"$LOG"
+  if [ -n "$POLL_MS" ]; then printf '%s\t%s\n' "${EPOCHREALTIME/,/.}" "$1" >>"$LOG.steps"; fi
   if [ -n "$SHOTS" ]; then import -window root "$LOG-$(tr ' ' _ <<<"$1").png"; fi
 }
 click() { xdotool mousemove "$1" "$2" click 1; sleep "$3"; }
@@ -107,4 +149,5 @@ plan "planner" "$AFTER"
 sample "end"
 kill $pid
 wait $pid 2>/dev/null
+write_peaks
 exit 0

@@ -27,9 +27,6 @@ int main(int argc, char* argv[])
     // otherwise get a heap of its own, up to eight a core, each keeping its
     // freed pages: two heaps serve every thread.
     mallopt(M_ARENA_MAX, 2);
-    // Qt WebEngine asks for contexts that share before the application is
-    // made.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     DrawQuickScenesInSoftware();
     QApplication qtApp(argc, argv);
     // Qt takes the user's locale; numbers in files and from devices stay in

@@ -536,4 +536,14 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (CWinApp* app = CWinApp::GetApp(); app && m_pRouteInfo)
         KeepPlace(*m_pRouteInfo, *app);
     QMainWindow::closeEvent(event);
+    // Closed, the main window ends the program. Qt's own end at the last
+    // window's close is no sure thing: it posts a quit that any window shown
+    // before its delivery takes back (the DUATS status a session's news
+    // brings up), and once that window goes too, nothing asks again. The end
+    // is asked for once the close is done, without the quit Qt may have
+    // posted meanwhile, which would close the window telling of the end.
+    QTimer::singleShot(0, this, [] {
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        QCoreApplication::exit(0);
+    });
 }

@@ -12,6 +12,7 @@
 #include "ScreenTip.h"
 #include "TipElement.h"
 
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -92,6 +93,14 @@ void CProfileWnd::paintEvent(QPaintEvent*)
         QPainter painter(this);
         painter.drawImage(0, 0, GDImageToQImage(*profile));
     }
+}
+
+void CProfileWnd::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window comes back as it was left.
+    if (!event->spontaneous())
+        m_pBuilder->FreeImages();
 }
 
 void CProfileWnd::mouseMoveEvent(QMouseEvent* event)

@@ -30,6 +30,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Hidden (a cockpit page left, another tab chosen, the main window under
+    // the cockpit), it lets its pictures go: shown again, it draws them anew,
+    // as after the receiver's refresh.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void OnTimer();

@@ -39,8 +39,8 @@ void CChartLayerMapWnd::EnsureImage()
 {
     if (m_paintOnly && m_pShownBuilder)
         return;
-    if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel() && m_pShownBuilder->IsBuilt() &&
-        !m_imageStale && (m_scrollDrag || !m_pShownBuilder->IsRectOutsideImage(CentrePixelFromScroll(), ClientRect())))
+    if (IsShownBuildDrawn() && m_pShownBuilder->IsBuilt() && !m_imageStale &&
+        (m_scrollDrag || !m_pShownBuilder->IsRectOutsideImage(CentrePixelFromScroll(), ClientRect())))
         return;
     StartBuild();
     if (m_pShownBuilder)

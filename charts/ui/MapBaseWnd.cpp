@@ -495,18 +495,14 @@ void CMapBaseWnd::hideEvent(QHideEvent* event)
     // A minimised window comes back as it was left.
     if (event->spontaneous() || m_destroyed || !m_pRenderer)
         return;
-    // The last frame goes (from the settings as well, unless another
-    // window's frame is there now): shown again, the window builds at its
-    // first paint, and a frame of where the aircraft was minutes ago would
-    // look current meanwhile.
-    if (m_pSettings && m_pSettings->GetMapSnapshot() == m_pLastFrame.get())
-        m_pSettings->SetMapSnapshot(nullptr);
-    m_pLastFrame.reset();
     m_droppedWhileHidden = 1;
     // A running build fills the lists the drop empties, and its thread may
     // hold the compositor's lock for half a second as it draws ahead: the
     // window goes on at once, and the build's message throws the build away
-    // and drops the rest.
+    // and drops the rest. Shown again before that, the window shows its
+    // last picture until the build is done, as it would have unhidden: a
+    // build of another level or background has let the tiles of the build
+    // shown go.
     if (IsBuildPending())
         m_dropWhenBuilt = 1;
     else
@@ -515,13 +511,24 @@ void CMapBaseWnd::hideEvent(QHideEvent* event)
 
 void CMapBaseWnd::DropWhileHidden()
 {
+    // The last frame is kept packed (and goes from the settings, unless
+    // another window's frame is there now): shown again, the window shows
+    // it at once, never black where the chart was, until its first build
+    // is done. A frame with live data drawn on it is not kept.
+    if (m_pSettings && m_pSettings->GetMapSnapshot() == m_pLastFrame.get())
+        m_pSettings->SetMapSnapshot(nullptr);
+    if (m_pLastFrame && !ShowsLiveData()) {
+        m_packedLastFrame = CPackedImage::Pack(*m_pLastFrame);
+        m_packedView = CurrentPackedView();
+    }
+    m_pLastFrame.reset();
     m_dropWhenBuilt = 0;
     m_buildThread.Finish(GetZoomLevel()).reset();
     m_pShownBuilder.reset();
     m_pRenderer->DropContext();
     // What the window freed goes back to the system now: a page shown in
     // its place may build nothing that would give it back.
-    GiveBackFreeBuildMemory();
+    GiveBackFreeMemory();
 }
 
 void CMapBaseWnd::showEvent(QShowEvent* event)
@@ -530,11 +537,35 @@ void CMapBaseWnd::showEvent(QShowEvent* event)
     if (!m_droppedWhileHidden)
         return;
     m_droppedWhileHidden = 0;
+    // Resized, moved, zoomed or changed while hidden, or with live data
+    // drawn now, the window is black until its build is done.
+    if (!m_packedLastFrame.IsEmpty() && m_packedView == CurrentPackedView() && !ShowsLiveData())
+        m_pLastFrame = m_packedLastFrame.Unpack();
+    m_packedLastFrame = CPackedImage();
     // Shown again before the build it was hidden during has ended: the
     // context was kept, and the build shows when done.
     if (!std::exchange(m_dropWhenBuilt, 0) && !m_noGL)
         CreateGLContext();
     update();
+}
+
+CMapBaseWnd::SPackedView CMapBaseWnd::CurrentPackedView() const
+{
+    return {m_imageGeneration,
+            width(),
+            height(),
+            GetZoomLevel(),
+            m_pSettings ? m_pSettings->GetBackground() : 0,
+            m_pSettings ? m_pSettings->GetRotationAngle() : 0,
+            m_center};
+}
+
+bool CMapBaseWnd::ShowsLiveData() const
+{
+    // The receiver feeds the aircraft, its track, traffic and the terrain
+    // colours of its altitude; satellite weather comes as it is received.
+    return (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive())
+           || (m_pSettings && m_pSettings->GetXMOverlay() == 1 && g_pXMCurrent.load());
 }
 
 // ---- Builds ----
@@ -553,8 +584,19 @@ bool CMapBaseWnd::StartBuildThread(std::unique_ptr<CBuildImageBase> builder)
             renderer->PrepareMapLayers(built, *settings, size, centre, angleDeg, userWaypoints);
         };
     }
+    // The window shows its last picture until a build of another zoom level
+    // (the zoom dropped the build shown) or background is done: that build
+    // lets the tiles it does not keep go before it reads its own, and the
+    // build shown, which would miss them, is drawn no more.
+    const bool shownGoes = !m_pShownBuilder || !m_pShownBuilder->HasItsTiles()
+                           || m_pShownBuilder->GetZoomLevel() != builder->GetZoomLevel()
+                           || m_pShownBuilder->GetBackgroundKind() != builder->GetBackgroundKind();
+    if (shownGoes)
+        builder->LetUnkeptTilesGoFirst();
     if (!m_buildThread.Start(std::move(builder), static_cast<void*>(this), std::move(drawMapLayers)))
         return false;
+    if (shownGoes && m_pShownBuilder)
+        m_pShownBuilder->LetTilesGo();
     m_buildGeneration = m_imageGeneration;
     return true;
 }
@@ -593,6 +635,11 @@ void CMapBaseWnd::Rebuild()
     update();
 }
 
+bool CMapBaseWnd::IsShownBuildDrawn() const
+{
+    return m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel() && m_pShownBuilder->HasItsTiles();
+}
+
 void CMapBaseWnd::DrawShownFrame()
 {
     // Nothing built for the terrain warning map yet (or only for the kind the
@@ -603,7 +650,7 @@ void CMapBaseWnd::DrawShownFrame()
         DrawTawsLoading(painter);
         return;
     }
-    if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
+    if (IsShownBuildDrawn()) {
         // The window shows the renderer's snapshot itself rather than a copy
         // of it: its own picture is handed back before each frame, so that
         // the frame is read back into it (when the size still fits) and not

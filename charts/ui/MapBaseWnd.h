@@ -22,6 +22,7 @@
 #include "ChartPoint.h"
 #include "ChartRect.h"
 #include "GDImage.h"
+#include "PackedImage.h"
 #include "PixelTypes.h"
 #include "Types.h"
 
@@ -120,11 +121,17 @@ public:
     QScrollBar* GetVerticalBar() const { return m_pVertBar; }
     CBuildImageBase* GetShownBuilder() const { return m_pShownBuilder.get(); }
     bool IsBuildPending() const { return m_buildThread.IsPending(); }
+    // Whether frames draw the build shown: one of the window's zoom level
+    // whose tiles no build started since has let go. Otherwise the window
+    // shows its last picture, and builds anew unless a build is running.
+    bool IsShownBuildDrawn() const;
     bool IsGLDropped() const { return m_noGL != 0; }
     CFinalDraw* GetRenderer() const { return m_pRenderer.get(); }
     // The picture of the last frame painted; null before the first, and
-    // while the window is hidden.
+    // while the window is hidden (it is packed then).
     const CGDImage* GetLastFrame() const { return m_pLastFrame.get(); }
+    // What the packed last frame of a hidden window holds, in bytes.
+    std::size_t GetPackedFrameBytes() const { return m_packedLastFrame.GetByteCount(); }
 
     // A scroll-bar request (the window system's scroll codes).
     void OnScroll(Qt::Orientation bar, int code, int trackPosition);
@@ -199,14 +206,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // A map hidden with its window or tab (the main window while the
     // cockpit flies, another tab chosen, a cockpit page left) frees its
-    // build, its last frame and its whole GL context (the tiles' textures
-    // and pictures, the map layers); shown again, it makes them anew from
-    // the same view, black (or the terrain warning map's unknown ground)
-    // until its first build is done. A build still running is not waited
-    // for: its message throws it away and drops the rest.
+    // build and its whole GL context (the tiles' textures and pictures, the
+    // map layers), and keeps its last frame packed; shown again, it shows
+    // that frame at once and makes the rest anew from the same view (the
+    // terrain warning map shows its unknown ground) until its first build
+    // is done. A build still running is not waited for: its message throws
+    // it away and drops the rest.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // The build thrown away, the shown picture and the whole GL context
+    // The build thrown away, the last frame packed, the whole GL context
     // dropped, and the freed memory given back.
     void DropWhileHidden();
     // Composes the shown picture's frame when it is of the current level,
@@ -218,6 +226,25 @@ protected:
 
     std::unique_ptr<CBuildImageBase> m_pShownBuilder;
     std::shared_ptr<CGDImage> m_pLastFrame;
+    // The last frame while the window is hidden, and the view it shows.
+    // Shown again, it is drawn only over that same view, and never when
+    // something live is drawn on the map (the own aircraft and its track,
+    // traffic, the terrain colours of its altitude, satellite weather): a
+    // picture of where they were would pass for where they are.
+    struct SPackedView {
+        unsigned generation = 0;
+        int width = 0;
+        int height = 0;
+        int zoomLevel = 0;
+        int background = 0;
+        double angleDeg = 0;
+        CChartPoint centre;
+        bool operator==(const SPackedView&) const = default;
+    };
+    SPackedView CurrentPackedView() const;
+    bool ShowsLiveData() const;
+    CPackedImage m_packedLastFrame;
+    SPackedView m_packedView;
     CBuildImageThread m_buildThread;
     // The renderer's route, and the one the mouse edits while it drags.
     std::unique_ptr<CEntireRouteList> m_pRouteCopy;

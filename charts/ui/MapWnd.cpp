@@ -89,8 +89,7 @@ void CMapWnd::EnsureImage(bool synchronous)
     if (m_paintOnly && m_pShownBuilder)
         return;
     const RECT client = ClientRect();
-    if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel() && m_pShownBuilder->IsBuilt()
-        && !m_imageStale) {
+    if (IsShownBuildDrawn() && m_pShownBuilder->IsBuilt() && !m_imageStale) {
         if (!m_pShownBuilder->IsRectOutsideImage(centrePixel,
                                                  ShownArea(client, m_pSettings->GetRotationAngle() != 0)))
             return;
@@ -503,6 +502,9 @@ int CMapWnd::OnAppNotify(int code, void* data)
         m_pNexradImage = static_cast<CNexradData*>(data);
         if (CFinalDraw* renderer = GetRenderer())
             renderer->SetNexradImage(m_pNexradImage);
+        // A hidden map's kept picture shows the weather it had.
+        if (!isVisible())
+            InvalidateImage();
         update();
         break;
     case 141:

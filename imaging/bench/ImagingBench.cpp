@@ -1,6 +1,6 @@
 // Decoding speed of the tile and image-list forms, beside plain zlib and
 // bzip2 on the same pixel bytes; resampling a 2048 x 2048 picture; colour
-// reduction of a chart-sized picture.
+// reduction of a chart-sized picture; a window's frame packed and unpacked.
 //
 // Throughput is counted in decoded pixel bytes (width x height x 4) per
 // second for every form, so the figures compare directly; the counter
@@ -9,6 +9,7 @@
 #include "BlockCompression.h"
 #include "GDImage.h"
 #include "OGLImage.h"
+#include "PackedImage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -172,13 +173,17 @@ BENCHMARK(BM_Decode_PlainBzip2)->Unit(benchmark::kMicrosecond);
 
 // ---- Resampling a 2048 x 2048 picture ----
 
+// A drawn chart of the size, for a picture made once and kept.
+const CGDImage* NewChart(int width, int height, unsigned seed)
+{
+    auto* image = new CGDImage(width, height);
+    DrawChart(*image, 0, seed);
+    return image;
+}
+
 const CGDImage& LargePicture()
 {
-    static CGDImage* picture = [] {
-        auto* image = new CGDImage(2048, 2048);
-        DrawChart(*image, 0, 11);
-        return image;
-    }();
+    static const CGDImage* picture = NewChart(2048, 2048, 11);
     return *picture;
 }
 
@@ -268,5 +273,30 @@ void BM_ReduceColors_Chart(benchmark::State& state)
     state.counters["colours_before"] = chart.CountColors();
 }
 BENCHMARK(BM_ReduceColors_Chart)->Args({255, 0})->Args({16, 0})->Args({255, 1})->Unit(benchmark::kMillisecond);
+
+// ---- A hidden map window's last frame (1280 x 1024) packed and unpacked ----
+
+const CGDImage& WindowFrame()
+{
+    static const CGDImage* frame = NewChart(1280, 1024, 17);
+    return *frame;
+}
+
+void BM_PackFrame(benchmark::State& state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = CPackedImage::Pack(WindowFrame()).GetByteCount();
+    state.counters["ratio"] = double(bytes) / (1280.0 * 1024 * 4);
+}
+BENCHMARK(BM_PackFrame)->Unit(benchmark::kMillisecond);
+
+void BM_UnpackFrame(benchmark::State& state)
+{
+    const CPackedImage packed = CPackedImage::Pack(WindowFrame());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(packed.Unpack());
+}
+BENCHMARK(BM_UnpackFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,6 +11,19 @@ void CGLContext::SetTargetSize(int width, int height)
     m_targetHeight = height;
 }
 
+bool CGLContext::ShrinkRenderTarget()
+{
+    const bool shrunk = SetRenderTarget(1, 1);
+    if (shrunk) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFinish();
+    }
+    // Let go either way: the calling thread may end, and a context left
+    // current on it could be made current nowhere else.
+    DoneCurrent();
+    return shrunk;
+}
+
 bool CGLContext::ReadTarget(std::uint8_t* pixels, unsigned format) const
 {
     if (m_targetWidth <= 0 || m_targetHeight <= 0 || !IsCurrent())

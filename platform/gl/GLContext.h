@@ -44,6 +44,14 @@ public:
     // On failure (an empty size, one the driver cannot make, the context
     // current elsewhere) the old target stays and the result is false.
     virtual bool SetRenderTarget(int width, int height) = 0;
+    // Gives back the render target, whose pixels are no longer needed: a
+    // target of one pixel takes its place (the driver frees the buffers a
+    // context drew into last only once it has drawn into others), and the
+    // context is left not current on the calling thread; its textures and
+    // display lists stay. False, with the old target kept, when no new
+    // one can be had (the context current elsewhere, the driver refusing);
+    // the context is let go of on the calling thread all the same.
+    bool ShrinkRenderTarget();
     int GetTargetWidth() const { return m_targetWidth; }
     int GetTargetHeight() const { return m_targetHeight; }
 

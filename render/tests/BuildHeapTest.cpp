@@ -7,10 +7,12 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -156,28 +158,74 @@ TEST(BuildHeap, FreeMemoryGoesBackAfterABuildAtMostOnceAnInterval)
         std::free(pin);
 }
 
+namespace {
+
+// The give-backs a CFreeMemoryGiveBack tells of, as they come.
+class CGiveBacksSeen {
+public:
+    CFreeMemoryGiveBack::GivenBack Watch()
+    {
+        return [this](std::chrono::steady_clock::time_point at) {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_times.push_back(at);
+            m_told.notify_all();
+        };
+    }
+    // The times of those seen once there are `count`, or of those seen in a
+    // minute: far longer than any give-back takes, on however loaded a machine.
+    std::vector<std::chrono::steady_clock::time_point> AtLeast(std::size_t count)
+    {
+        std::unique_lock<std::mutex> wait(m_lock);
+        m_told.wait_for(wait, std::chrono::minutes(1), [&] { return m_times.size() >= count; });
+        return m_times;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_told;
+    std::vector<std::chrono::steady_clock::time_point> m_times;
+};
+
+} // namespace
+
 // Memory freed just after a give-back (the textures a window's first frame
 // replaces) goes back once the interval is up, not at the next build, which
-// in flight may be minutes away; asked again meanwhile, once.
+// in flight may be minutes away; asked again meanwhile, once. The test waits
+// for the give-back itself, not for a time a loaded machine may overrun.
 TEST(BuildHeap, FreeMemoryAskedBackTooSoonGoesBackOnceTheIntervalIsUp)
 {
 #ifdef QZ_SANITIZED
     GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
 #endif
     constexpr long kHeldPages = (32 << 20) / 4096;
+    constexpr auto kInterval = std::chrono::seconds(2);
     std::vector<void*> pins;
+    CGiveBacksSeen seen;
+    auto asked = std::chrono::steady_clock::time_point::max();
     {
-        CFreeMemoryGiveBack giveBack(std::chrono::seconds(2));
+        CFreeMemoryGiveBack giveBack(kInterval, seen.Watch());
         giveBack.NowOrSoon();
+        ASSERT_EQ(seen.AtLeast(1).size(), 1u);
         const long held = FreeBelowABlockInUse(pins);
         giveBack.NowOrSoon();
         giveBack.NowOrSoon();
-        EXPECT_GT(ResidentPages(), held - kHeldPages / 4);
-        // Waited for well past the interval, for a machine under load.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-        while (ResidentPages() >= held - kHeldPages * 3 / 4 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const long heldWhenAsked = ResidentPages();
+        asked = std::chrono::steady_clock::now();
+        const auto times = seen.AtLeast(2);
+        ASSERT_GE(times.size(), 2u) << "the memory asked back too soon never went back";
+        EXPECT_GE(times[1] - times[0], kInterval);
         EXPECT_LT(ResidentPages(), held - kHeldPages * 3 / 4);
+        // Until the give-back began the memory stayed held (a machine so
+        // loaded that the interval was up before the asks were measured
+        // gave back at once, which the interval allows).
+        if (times[1] > asked) {
+            EXPECT_GT(heldWhenAsked, held - kHeldPages / 4);
+        }
+    }
+    // Asked twice within the interval, it gave back once for both.
+    const auto times = seen.AtLeast(0);
+    if (asked < times[0] + kInterval) {
+        EXPECT_EQ(times.size(), 2u);
     }
     for (void* pin : pins)
         std::free(pin);

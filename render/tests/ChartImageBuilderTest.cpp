@@ -15,6 +15,7 @@
 #include "MapTiles.h"
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
+#include "PixelBlock.h"
 #include "QzPaths.h"
 #include "RasterChart.h"
 #include "RasterList.h"
@@ -325,6 +326,27 @@ TEST_F(LandsatBuilder, MasterBuildsTheSatelliteTilesAroundTheCentre)
     EXPECT_EQ(at(1030, 1010), Lightened(0x806040));
     EXPECT_EQ(at(1010, 1030), Lightened(0x000000));
     ASSERT_NE(master.RenderAt(centre, nullptr, false, true), nullptr);
+}
+
+// The builder takes the satellite layer's picture as its own rather than a
+// copy of it, and reads one tile at a time into it.
+TEST_F(LandsatBuilder, ABuildHoldsItsPictureOnceWithOneTileBesideIt)
+{
+    constexpr std::size_t kTileBytes = 512 * 512 * 4;
+    const std::size_t unbuilt = PixelBlockBytesHeld();
+    CBuildLandsatImage builder(root.string(), &folders);
+    builder.SetZoomLevel(4);
+    builder.SetCenter(builder.PixelToPoint({1512, 1512}));
+    builder.SetViewRect({0, 0, 624, 624});
+    // The output picture and the picture built with a margin of 200.
+    const std::size_t held = PixelBlockBytesHeld();
+    EXPECT_EQ(held - unbuilt, (624u * 624 + 1024u * 1024) * 4);
+    ResetPixelBlockPeak();
+    builder.Build();
+    ASSERT_EQ(builder.GetBuildImage()->GetWidth(), 1024);
+    EXPECT_EQ(builder.GetBuildImage()->GetPixel(10, 10), Lightened(0x204080));
+    EXPECT_EQ(PixelBlockBytesHeld(), held);
+    EXPECT_LE(PixelBlockPeakBytes() - held, kTileBytes);
 }
 
 TEST(LandsatLevels, ZoomLevelsMapTheWholeWorldThenTheProjectedExtents)

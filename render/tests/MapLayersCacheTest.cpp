@@ -226,12 +226,16 @@ TEST_F(MapLayersCache, ABuildsMapLayersAreDrawnOnItsThreadBeforeTheFirstFrame)
         POINT movedPx;
         SIZE size;
         bool waypointAdded;
+        // Builds drawn ahead one after the other: each makes the target it
+        // draws into anew.
+        int builds = 1;
     };
     const SCase cases[] = {
         {"the view the build was drawn for", {0, 0}, kMapLayersCacheWindow, false},
         {"the window moved after the build", {7, -3}, kMapLayersCacheWindow, false},
         {"the window resized after the build", {0, 0}, {kMapLayersCacheWidth - 20, kMapLayersCacheHeight}, false},
         {"a user waypoint added after the build", {0, 0}, kMapLayersCacheWindow, true},
+        {"the view of the last of two builds", {0, 0}, kMapLayersCacheWindow, false, 2},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,10 +253,14 @@ TEST_F(MapLayersCache, ABuildsMapLayersAreDrawnOnItsThreadBeforeTheFirstFrame)
         }
         SSymbolWindow window;
         window.AddUserWaypoint(100, 80);
-        std::thread buildThread([&window, places = CFinalDraw::UserWaypointPlaces()] {
-            window.DrawAhead(places);
-        });
-        buildThread.join();
+        for (int build = 0; build < c.builds; ++build) {
+            std::thread buildThread([&window, places = CFinalDraw::UserWaypointPlaces()] {
+                window.DrawAhead(places);
+            });
+            buildThread.join();
+            // The copy is kept; the window-sized target drawn into is not.
+            EXPECT_FALSE(window.renderer.HoldsLayerTarget());
+        }
         UseMaster();
         EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
         if (c.waypointAdded)

@@ -15,6 +15,7 @@
 #include "MapWindowFixture.h"
 #include "OGLBackgroundLayer.h"
 #include "OGLImage.h"
+#include "PixelBlock.h"
 #include "QzPaths.h"
 #include "RasterList.h"
 #include "RendererGlobals.h"
@@ -40,7 +41,7 @@ namespace {
 
 class OGLBackground : public testing::Test {
 protected:
-    void SetUp() override { g_pTerrainTiles = &m_terrain; }
+    void SetUp() override { g_pTerrainTiles = &m_files.terrain; }
     void TearDown() override
     {
         g_pTerrainTiles = nullptr;
@@ -54,7 +55,7 @@ protected:
     void BuildAt(int kind, int zoom, CMapTilesList* store = nullptr)
     {
         m_settings.SetBackground(kind);
-        CBuildImageBase builder(zoom, &m_settings, store ? store : &m_store, qz::TerrainDataDir(), nullptr, false);
+        CBuildImageBase builder(zoom, &m_settings, store ? store : &m_files.store, qz::TerrainDataDir(), nullptr, false);
         builder.SetRenderer(&m_renderer);
         const POINT centre = builder.GetProjection()->PointToPixel(m_centre);
         builder.SetViewParams({0, 0, 1040, 880}, centre.x, centre.y, 0);
@@ -98,10 +99,43 @@ protected:
         return root;
     }
 
+    // Level 8 imagery, every tile around Seattle; removed by the caller.
+    std::filesystem::path InstallSatelliteLevel8(const char* name)
+    {
+        const std::filesystem::path root = MakeScratchFolder(name);
+        const std::filesystem::path folder = root / "US" / "US" / "Landsat";
+        std::filesystem::create_directories(folder);
+        int columns = 0;
+        int rows = 0;
+        CChartCoordObject mapping;
+        EXPECT_TRUE(CSatLayer::LevelGeometry(8, columns, rows, mapping));
+        const POINT seattle = mapping.PointToPixel(m_centre);
+        {
+            CMapTiles file((folder / "raw").string(), columns, rows, 512, 512, 0, 0);
+            CGDImage tile(512, 512);
+            tile.FillAll(0x336699);
+            for (int row = seattle.y / 512 - 3; row <= seattle.y / 512 + 3; ++row)
+                for (int column = seattle.x / 512 - 3; column <= seattle.x / 512 + 3; ++column)
+                    EXPECT_TRUE(file.WriteTileLossless(column, row, tile));
+        }
+        InstallDataFile(folder / "raw", folder / "SatLevel8.DAT");
+        return root;
+    }
+
+    // A satellite map's builder over Seattle at zoom level 7, not yet built.
+    std::unique_ptr<CBuildImageBase> SatelliteBuilder(CMapTilesList& store, const std::filesystem::path& root)
+    {
+        m_settings.SetBackground(13);
+        auto builder = std::make_unique<CBuildImageBase>(7, &m_settings, &store, root.string(), nullptr, false);
+        builder->SetRenderer(&m_renderer);
+        const POINT centre = builder->GetProjection()->PointToPixel(m_centre);
+        builder->SetViewParams({0, 0, 1040, 880}, centre.x, centre.y, 0);
+        builder->SetCenterPoint(m_centre);
+        return builder;
+    }
+
     CChartPoint m_centre{47.45, -122.3};
-    DataSetFolders m_folders;
-    CTerrainTilesList m_terrain{qz::TerrainDataDir(), m_folders};
-    CMapTilesList m_store{"TB", qz::TerrainDataDir(), m_folders};
+    SSampleMapFiles m_files;
     CDisplayMapPrefs m_settings{nullptr};
     CFinalDraw m_renderer;
 };
@@ -188,7 +222,7 @@ TEST_F(OGLBackground, TerrainKindAboveZoomSixShowsDetailTerrain)
 TEST_F(OGLBackground, LightTilesOverTheTerrainAndOfTheLightBackgroundStayApart)
 {
     const std::filesystem::path root = InstallLightTiles("qz-ogl-light");
-    CMapTilesList store{"TB", root.string() + "/", m_folders};
+    CMapTilesList store{"TB", root.string() + "/", m_files.folders};
     const auto paperTiles = [this] {
         std::set<CTextureTile*> tiles;
         for (CTextureTile* tile : Tiles(m_renderer.GetBackgroundTiles()))
@@ -219,7 +253,7 @@ TEST_F(OGLBackground, LightTilesOverTheTerrainAndOfTheLightBackgroundStayApart)
 TEST_F(OGLBackground, TerrainTilesOfAPanStayUnderTheMapFeatures)
 {
     const std::filesystem::path root = InstallLightTiles("qz-ogl-pan");
-    CMapTilesList store{"TB", root.string() + "/", m_folders};
+    CMapTilesList store{"TB", root.string() + "/", m_files.folders};
     BuildAt(1, 7, &store);
     m_centre = CChartPoint(47.45, -121.3);
     BuildAt(1, 7, &store);
@@ -240,34 +274,12 @@ TEST_F(OGLBackground, TerrainTilesOfAPanStayUnderTheMapFeatures)
 
 TEST_F(OGLBackground, SatelliteKindMakesAFreshSetOfItsLevelsTilesAtEveryBuild)
 {
-    // Level 8 imagery, every tile around Seattle.
-    const std::filesystem::path scratch = MakeScratchFolder("qz-sat");
-    const std::filesystem::path folder = scratch / "US" / "US" / "Landsat";
-    std::filesystem::create_directories(folder);
-    int columns = 0;
-    int rows = 0;
-    CChartCoordObject mapping;
-    ASSERT_TRUE(CSatLayer::LevelGeometry(8, columns, rows, mapping));
-    const POINT seattle = mapping.PointToPixel(CChartPoint(47.45, -122.3));
-    {
-        CMapTiles file((folder / "raw").string(), columns, rows, 512, 512, 0, 0);
-        CGDImage tile(512, 512);
-        tile.FillAll(0x336699);
-        for (int row = seattle.y / 512 - 3; row <= seattle.y / 512 + 3; ++row)
-            for (int column = seattle.x / 512 - 3; column <= seattle.x / 512 + 3; ++column)
-                ASSERT_TRUE(file.WriteTileLossless(column, row, tile));
-    }
-    InstallDataFile(folder / "raw", folder / "SatLevel8.DAT");
-    CMapTilesList store("TB", scratch.string(), m_folders);
+    const std::filesystem::path scratch = InstallSatelliteLevel8("qz-sat");
+    CMapTilesList store("TB", scratch.string(), m_files.folders);
 
     const auto build = [&] {
-        m_settings.SetBackground(13);
-        CBuildImageBase builder(7, &m_settings, &store, scratch.string(), nullptr, false);
-        builder.SetRenderer(&m_renderer);
-        const POINT centre = builder.GetProjection()->PointToPixel(m_centre);
-        builder.SetViewParams({0, 0, 1040, 880}, centre.x, centre.y, 0);
-        builder.SetCenterPoint(CChartPoint(47.45, -122.3));
-        builder.Build();
+        const std::unique_ptr<CBuildImageBase> builder = SatelliteBuilder(store, scratch);
+        builder->Build();
         m_renderer.GetChartTiles().RemoveUnused();
         return Tiles(m_renderer.GetChartTiles());
     };
@@ -283,9 +295,29 @@ TEST_F(OGLBackground, SatelliteKindMakesAFreshSetOfItsLevelsTilesAtEveryBuild)
     RemoveScratchFolder(scratch);
 }
 
+// The pass hands each decoded tile to its texture tile, which keeps it in
+// GL form: a cache of the decoded tiles beside them held every tile of the
+// view twice, some 20 MB of a page's zoom, until the pass was over.
+TEST_F(OGLBackground, ASatelliteBuildHoldsEachTileOnce)
+{
+    const std::filesystem::path scratch = InstallSatelliteLevel8("qz-sat-once");
+    CMapTilesList store("TB", scratch.string(), m_files.folders);
+    const std::unique_ptr<CBuildImageBase> builder = SatelliteBuilder(store, scratch);
+    constexpr std::size_t kTileBytes = 512 * 512 * 4;
+    const std::size_t before = PixelBlockBytesHeld();
+    ResetPixelBlockPeak();
+    ASSERT_TRUE(COGLBackgroundLayer().BuildSatelliteTiles(*builder));
+    const std::size_t tiles = m_renderer.GetChartTiles().GetSize();
+    EXPECT_GT(tiles, 4u);
+    EXPECT_EQ(PixelBlockBytesHeld() - before, tiles * kTileBytes);
+    // Beside the tiles' own pictures, the one tile being read.
+    EXPECT_LE(PixelBlockPeakBytes() - PixelBlockBytesHeld(), kTileBytes);
+    RemoveScratchFolder(scratch);
+}
+
 TEST_F(OGLBackground, MissingTerrainIsSaidOnTheMap)
 {
-    CTerrainTilesList missing("/nonexistent-data-root", m_folders);
+    CTerrainTilesList missing("/nonexistent-data-root", m_files.folders);
     g_pTerrainTiles = &missing;
     BuildAt(5, 6);
     EXPECT_EQ(m_renderer.GetTawsTiles().GetSize(), 0);
@@ -340,7 +372,7 @@ protected:
     void SetUp() override
     {
         ActiveReceiverTest::SetUp();
-        g_pTerrainTiles = &m_terrain;
+        g_pTerrainTiles = &m_files.terrain;
         m_charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
         theRasterList = &m_charts;
     }
@@ -351,9 +383,7 @@ protected:
         ActiveReceiverTest::TearDown();
     }
 
-    DataSetFolders m_folders;
-    CTerrainTilesList m_terrain{qz::TerrainDataDir(), m_folders};
-    CMapTilesList m_store{"TB", qz::TerrainDataDir(), m_folders};
+    SSampleMapFiles m_files;
     CRasterList m_charts;
 };
 
@@ -398,7 +428,7 @@ TEST_F(OGLBackgroundCover, WhereThePicturesLeaveTheWindowBlackTheFrameSaysSo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_prefs->SetCourse(c.turnDeg);
-        const auto [frame, notices] = CoverageFrame(c.kind, c.zoom, &m_store, qz::TerrainDataDir(), kWindow, kMargin,
+        const auto [frame, notices] = CoverageFrame(c.kind, c.zoom, &m_files.store, qz::TerrainDataDir(), kWindow, kMargin,
                                                     c.turnDeg != 0, c.centre, {0, 0}, c.shownEast);
         ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
         EXPECT_EQ(notices, c.notices);

@@ -4,6 +4,7 @@
 #include "ChartPoint.h"
 #include "GDImage.h"
 #include "MapTiles.h"
+#include "PixelBlock.h"
 #include "SatLayer.h"
 #include "ScratchFolder.h"
 #include "TerrainFixture.h"
@@ -100,4 +101,21 @@ TEST_F(SatLayer, SaysWhetherThePictureHoldsAnyTile)
         layer.BuildImage(c.pixels);
         EXPECT_EQ(layer.HasImagery(), c.imagery);
     }
+}
+
+// A picture is built from its tiles one at a time: the tiles read before
+// were kept in a cache until the picture was done, and the last picture
+// stayed until the new one was made, two pictures for a moment.
+TEST_F(SatLayer, ABuildHoldsOnePictureAndOneTileAtATime)
+{
+    WriteLevel6();
+    CSatLayer layer(root.string(), folders);
+    layer.OpenLevel(6);
+    layer.BuildImage({1000, 1000, 2024, 2024});
+    const std::size_t before = PixelBlockBytesHeld();
+    ResetPixelBlockPeak();
+    layer.BuildImage({1000, 1000, 2024, 2024});
+    EXPECT_TRUE(layer.HasImagery());
+    EXPECT_EQ(PixelBlockBytesHeld(), before);
+    EXPECT_LE(PixelBlockPeakBytes() - before, 512u * 512 * 4);
 }

@@ -4,7 +4,10 @@
 
 #include "GDImage.h"
 #include "IDataFileFolders.h"
+#include "MapTilesList.h"
+#include "QzPaths.h"
 #include "SecureFile.h"
+#include "TerrainTilesList.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,14 @@
 class DataSetFolders : public IDataFileFolders {
 public:
     std::string GetDataFileFolder(int) const override { return "US\\"; }
+};
+
+// The sample region's terrain and background files, as a map window's
+// builds read them.
+struct SSampleMapFiles {
+    DataSetFolders folders;
+    CTerrainTilesList terrain{qz::TerrainDataDir(), folders};
+    CMapTilesList store{"TB", qz::TerrainDataDir(), folders};
 };
 
 // How many pixels of the image the predicate holds for.

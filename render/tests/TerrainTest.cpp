@@ -10,6 +10,7 @@
 #include "MapTiles.h"
 #include "OGLImage.h"
 #include "QzPaths.h"
+#include "SanitizerBuild.h"
 #include "TAWSImage.h"
 #include "TerrainFixture.h"
 #include "TerrainSurvey.h"
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+
+#include <malloc.h>
 
 namespace {
 
@@ -374,6 +377,52 @@ TEST_F(TawsTile, RecolouredOnlyWhenTheAltitudeMovesMoreThan23Metres)
     const STexels texels(*tile.GetTexture(true));
     EXPECT_EQ(texels.Rgb(0, 0), 0xFF0000u);
     EXPECT_NEAR(texels.Alpha(0, 0), 178, 2);
+}
+
+// A tile's texture holds the texels it draws, and a repainting for another
+// altitude takes the new ones in place: a texture made anew each time is
+// held beside the one a frame drew until the driver lets that go, a second
+// texture for each of a page's score of tiles as the aircraft climbs. The
+// texture tells it changed all the same, for the copies made of the map.
+TEST_F(TawsTile, ATileHoldsOneTextureOfItsTexelsThroughItsRepaintings)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    UseMaster();
+    constexpr int kTile = CTerrainTilesList::kTileSize;
+    constexpr long kTexelBytes = long(kTile) * kTile * 4;
+    CGDImage elevations(kTile, kTile);
+    elevations.FillAll(980);
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<long>(heap.uordblks + heap.hblkhd);
+    };
+    // The first texture of the context also makes the driver's own records.
+    CTextureTawsTile first;
+    first.SetImage(elevations, {48, -123}, {48, -122}, {47, -123}, {47, -122});
+    ASSERT_TRUE(first.UpdateTaws(1000));
+    CTextureTawsTile tile;
+    tile.SetImage(elevations, {48, -123}, {48, -122}, {47, -123}, {47, -122});
+    const long before = heapInUse();
+    ASSERT_TRUE(tile.UpdateTaws(1000));
+    const long held = heapInUse() - before;
+    EXPECT_GE(held, kTexelBytes);
+    EXPECT_LT(held, kTexelBytes + kTexelBytes / 16);
+
+    CSquareGLOb window;
+    window.CreateContext(64, 64, true);
+    for (const int altitude : {2000, 3000}) {
+        SCOPED_TRACE(altitude);
+        ASSERT_TRUE(window.BeginFrame());
+        const std::uint64_t serial = tile.GetTexture(true)->GetSerial();
+        const long repainting = heapInUse();
+        ASSERT_TRUE(tile.UpdateTaws(altitude));
+        EXPECT_LT(heapInUse() - repainting, kTexelBytes / 16);
+        EXPECT_NE(tile.GetTexture(true)->GetSerial(), serial);
+        window.DrawTexturedRect(*tile.GetTexture(true), {0, 0, 64, 64});
+        delete window.EndFrame(true);
+    }
 }
 
 // The tile keeps its elevations as numbers and lets its painted picture go;

@@ -52,5 +52,5 @@ void CTerrainViewWnd::hideEvent(QHideEvent* event)
     // page the pilot may not open again. The settings keep the eye; the
     // first paint after the window is shown again builds a new view there.
     m_pView.reset();
-    GiveBackFreeBuildMemory();
+    GiveBackFreeMemory();
 }

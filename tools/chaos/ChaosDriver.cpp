@@ -1,5 +1,6 @@
 #include "ChaosDriver.h"
 
+#include "ChaosHangReport.h"
 #include "ChaosLog.h"
 #include "ChaosWatchdog.h"
 
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDrag>
 #include <QKeyEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -34,11 +36,15 @@
 #include <QWheelEvent>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
 namespace {
+
+// Longer than gdb may take to read the stacks of a hung program.
+constexpr int kReportLimitMs = 300000;
 
 // The menu entry that ends the program: the walk's end closes the window
 // instead, so that the walk keeps its time.
@@ -222,6 +228,7 @@ void CChaosDriver::Step()
         m_finishing = true;
         m_finishStart = std::chrono::steady_clock::now();
         Log(QStringLiteral("walk time is up: closing the program"));
+        LogWindowsShown();
         Finish();
         return;
     }
@@ -538,8 +545,14 @@ void CChaosDriver::ActOnSurface(QWidget* surface)
         const QPoint to = RandomPoint(surface->rect(), random);
         Log(QStringLiteral("drag (%1,%2)-(%3,%4) on %5").arg(at.x()).arg(at.y()).arg(to.x()).arg(to.y()).arg(Describe(surface)));
         SendMouse(surface, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
-        for (int i = 1; i <= 5 && guard; ++i)
+        for (int i = 1; i <= 5 && guard; ++i) {
+            // A move over selected text starts a drag-and-drop, whose loop
+            // waits for a release of the real mouse, which never comes, and
+            // eats every key and click of the walk meanwhile: each one is let
+            // go as soon as its loop turns.
+            QTimer::singleShot(0, this, [] { QDrag::cancel(); });
             SendMouse(surface, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, at + (to - at) * i / 5);
+        }
         if (guard)
             SendMouse(surface, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to);
     } else if (how < 8) {
@@ -621,7 +634,15 @@ void CChaosDriver::Finish()
     // Until the program ends: answer what is open, then close its windows.
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_finishStart).count();
     if (waited > 60) {
-        Log(QStringLiteral("hang: the program did not end within 60 s of its windows being closed"));
+        Log(QStringLiteral("hang: the program did not end within 60 s of its windows being closed; what is left "
+                           "follows on standard error"));
+        std::fprintf(stderr, "chaos: hang: the program did not end within 60 s of its windows being closed\n");
+        // gdb holds the whole process for a while: the watchdog is not to
+        // take that for a hang and end it before the windows are told, last
+        // as the run prints the tail of standard error.
+        CChaosWatchdog::SetLimit(kReportLimitMs);
+        ReportThreadStacks();
+        ReportWindows();
         std::fflush(stderr);
         _exit(CChaosWatchdog::kHangExitCode);
     }

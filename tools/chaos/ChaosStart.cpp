@@ -41,6 +41,8 @@ void StartChaosWalk()
     QTimer::singleShot(0, driver, [driver] {
         CChaosWatchdog::Start(LimitFromEnvironment("QZ_CHAOS_HANG_MS", kAnswerLimitMs));
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            // Tells a hang in the program's own end from a quit that never came.
+            ChaosLogLine("the event loop has returned: the program is ending");
             CChaosWatchdog::SetLimit(LimitFromEnvironment("QZ_CHAOS_EXIT_MS", kExitLimitMs));
         });
         driver->Start();

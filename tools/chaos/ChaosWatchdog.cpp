@@ -1,5 +1,6 @@
 #include "ChaosWatchdog.h"
 
+#include "ChaosHangReport.h"
 #include "ChaosLog.h"
 #include "SanitizerBuild.h"
 
@@ -169,6 +170,7 @@ void Watch()
         pthread_kill(theMainThread, SIGUSR2);
         for (int waited = 0; waited < 40 && !theStackPrinted; ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        ReportThreadStacks();
         _exit(CChaosWatchdog::kHangExitCode);
     }
 }

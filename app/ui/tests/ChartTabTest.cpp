@@ -291,6 +291,12 @@ void Drag(QWindow* window, QPoint from, QPoint to)
     QApplication::processEvents();
 }
 
+// The pane under the chart tab's map that holds the route profile.
+CTabChartBottonPane* ProfilePane(const SShownChart& chart)
+{
+    return chart.right ? dynamic_cast<CTabChartBottonPane*>(chart.right->GetInnerSplit()->GetSecondPane()) : nullptr;
+}
+
 std::vector<std::string> Idents(const CEntireRouteList& trip)
 {
     std::vector<std::string> idents;
@@ -302,8 +308,7 @@ std::vector<std::string> Idents(const CEntireRouteList& trip)
 TEST_F(ChartTabTest, TheProfileBelowTheMapShowsTheRouteAndItsButtonHidesIt)
 {
     SShownChart chart(app);
-    ASSERT_NE(chart.right, nullptr);
-    auto* pane = dynamic_cast<CTabChartBottonPane*>(chart.right->GetInnerSplit()->GetSecondPane());
+    CTabChartBottonPane* pane = ProfilePane(chart);
     ASSERT_NE(pane, nullptr);
     CProfileWnd* profile = pane->GetProfileWnd();
     EXPECT_EQ(profile->size(), pane->size()) << "the profile fills its pane";
@@ -328,6 +333,28 @@ TEST_F(ChartTabTest, TheProfileBelowTheMapShowsTheRouteAndItsButtonHidesIt)
     clickProfile();
     EXPECT_EQ(chart.right->GetProfileHeight(), CTabChartRightPane::kProfileHeightPx);
     EXPECT_EQ(toolbar->GetButtonState(62), 1);
+}
+
+// A profile out of sight holds no pictures (two of its size: the drawing
+// and the hit-test picture): shown again, it draws the same profile anew.
+TEST_F(ChartTabTest, AHiddenProfileLetsItsPicturesGoAndDrawsTheSameOnceShown)
+{
+    SShownChart chart(app);
+    CTabChartBottonPane* pane = ProfilePane(chart);
+    ASSERT_NE(pane, nullptr);
+    CProfileWnd* profile = pane->GetProfileWnd();
+    profile->repaint();
+    ASSERT_NE(profile->GetBuilder().GetImage(), nullptr);
+    const QImage before = profile->grab().toImage();
+
+    pane->hide();
+    EXPECT_EQ(profile->GetBuilder().GetImage(), nullptr);
+    EXPECT_EQ(profile->GetBuilder().GetHitImage(), nullptr);
+
+    pane->show();
+    profile->repaint();
+    ASSERT_NE(profile->GetBuilder().GetImage(), nullptr);
+    EXPECT_EQ(profile->grab().toImage(), before);
 }
 
 // Beside the map's toolbar two lines tell how the winds-aloft and TFR
@@ -518,8 +545,7 @@ TEST_F(ChartTabTest, TheProfileStandsATfrUnderTheRouteInRed)
     ASSERT_EQ(tfrs.GetSize(), 1);
 
     SShownChart chart(app);
-    ASSERT_NE(chart.right, nullptr);
-    auto* pane = dynamic_cast<CTabChartBottonPane*>(chart.right->GetInnerSplit()->GetSecondPane());
+    CTabChartBottonPane* pane = ProfilePane(chart);
     ASSERT_NE(pane, nullptr);
     CProfileWnd* profile = pane->GetProfileWnd();
     profile->repaint();

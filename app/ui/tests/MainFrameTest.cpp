@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -283,6 +284,42 @@ TEST_F(MainFrameTest, AnswersItsEventsAndWindowMessages)
     EXPECT_EQ(frame.GetDuatsStatusWnd()->GetProgressText(), "Received 512 Bytes");
     EXPECT_EQ(view.codes.back(), NOTIFY_LEAVE_INFLIGHT);
     app.SetNotifyReceiver(nullptr);
+}
+
+// Closing the main window ends the program, whatever window comes up just
+// after: the DUATS status that a session's news, waiting in the queue, shows
+// as the pilot closes, left up or put away as the session ends.
+TEST_F(MainFrameTest, ClosingTheMainWindowEndsTheProgramWhateverIsShownJustAfter)
+{
+    const struct {
+        const char* after;
+        bool statusShown;
+        bool statusPutAway;
+    } cases[] = {
+        {"nothing", false, false},
+        {"the DUATS status, left up", true, false},
+        {"the DUATS status, put away", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        CMainFrame frame;
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        QTimer::singleShot(0, &frame, [&] {
+            frame.close();
+            if (c.statusShown)
+                app.Notify(NOTIFY_SHOW_DUATS_STATUS, nullptr);
+            if (c.statusPutAway)
+                QTimer::singleShot(100, &frame, [this] { app.Notify(NOTIFY_HIDE_DUATS_STATUS, nullptr); });
+        });
+        // The program's event loop, ended by the close or, when nothing
+        // ends it, by the test; the bound goes with the case.
+        QTimer hang;
+        hang.setSingleShot(true);
+        QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        hang.start(5000);
+        EXPECT_EQ(QApplication::exec(), 0);
+    }
 }
 
 // The navigation lists' arrival starts one DUATS thread; without a current

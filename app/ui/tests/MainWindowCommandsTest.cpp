@@ -35,6 +35,7 @@
 #include "MapWnd.h"
 #include "EglContext.h"
 #include "PrintCommands.h"
+#include "QuickPicture.h"
 #include "TabChartTopPane.h"
 #include "MapPlateWnd.h"
 #include "MainPlateWnd.h"
@@ -155,6 +156,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QWebEnginePage>
+#include <QOpenGLContext>
 #include <QWebEngineView>
 #include <QWindow>
 
@@ -1610,8 +1612,20 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
     }
 }
 
-// A web tab hidden behind another lets its page's scene go: shown again, it
-// shows the page as it was.
+// A web page is drawn in software and the maps in contexts of their own:
+// showing one leaves Qt's shared GL context without a driver context, which
+// the web engine would otherwise have made for the whole run.
+TEST_F(MainWindowCommandsTest, AWebPageShownHoldsNoSharedGLContextOfQts)
+{
+    ShowFrame();
+    QWebEngineView* browser = OpenLoadedWebInfoPage(*frame);
+    ASSERT_NE(browser, nullptr);
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    EXPECT_TRUE(shared == nullptr || !shared->isValid());
+}
+
+// A web tab hidden behind another lets its page's scene and picture go:
+// shown again, it shows the page as it was.
 TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsItsPageAgain)
 {
     ShowFrame();
@@ -1624,6 +1638,8 @@ TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsI
         EXPECT_FALSE(scene->quickWindow()->isPersistentSceneGraph());
 
     ASSERT_NE(OpenPageTab(*frame, "Chart"), nullptr);
+    for (QQuickWidget* scene : scenes)
+        EXPECT_FALSE(QuickWidgetHoldsAPicture(*scene)) << "nor its picture";
     ASSERT_NE(OpenPageTab(*frame, "WebInfo"), nullptr);
     EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, kPageRedrawnMs)) << "the page as it was";
 }

@@ -12,12 +12,23 @@
 #include "RendererGlobals.h"
 #include "WinApp.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+// Whether a picture shows anything: the grid at least, not one colour.
+inline bool ShowsSomething(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
 
 class MapWndFixture : public ::testing::Test {
 protected:

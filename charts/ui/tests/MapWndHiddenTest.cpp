@@ -2,12 +2,19 @@
 // same pixels once shown again.
 
 #include "FinalDraw.h"
+#include "HeldReceiver.h"
 #include "MapWndFixture.h"
+#include "MovingMapCtrl.h"
+#include "RegistryProfile.h"
+#include "ScratchFolder.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -16,16 +23,6 @@ namespace {
 QImage Shown(CMapWnd& map)
 {
     return map.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Whether a picture shows anything: the grid at least, not one colour.
-bool ShowsSomething(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return true;
-    return false;
 }
 
 // How many pixels two pictures of one size differ in.
@@ -68,24 +65,109 @@ TEST_F(MapWndFixture, AMapHiddenWithItsWindowHoldsNoContextAndDrawsTheSameWhenSh
     map->setParent(nullptr);
 }
 
-// Hidden, the map holds no picture of its last frame either, nor do its
-// settings; shown again, it is black until its build is done.
-TEST_F(MapWndFixture, AHiddenMapHoldsNoFrameAndIsBlackUntilItsBuildIsDone)
+// Hidden, the map holds its last frame packed (its settings hold none);
+// shown again, its first frame is that picture, never black, while it
+// builds, whether it was hidden with its build done (after a zoom) or during
+// a build that ended while it was hidden.
+TEST_F(MapWndFixture, AMapShownAgainShowsItsLastPictureAtOnceAndHoldsItPackedWhileHidden)
 {
-    ASSERT_TRUE(PaintAndWaitForImage());
-    ASSERT_NE(map->GetLastFrame(), nullptr);
-    ASSERT_EQ(settings->GetMapSnapshot(), map->GetLastFrame());
-    map->hide();
-    EXPECT_EQ(map->GetLastFrame(), nullptr);
-    EXPECT_EQ(settings->GetMapSnapshot(), nullptr);
+    const struct {
+        const char* what;
+        bool hiddenDuringABuild;
+    } ways[] = {
+        {"hidden after a zoom", false},
+        {"hidden during a build", true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        for (const int level : {5, 4}) {
+            map->SetZoomLevel(level, false, true);
+            ASSERT_TRUE(PaintAndWaitForImage());
+        }
+        const QImage before = Shown(*map);
+        ASSERT_TRUE(ShowsSomething(before));
+        if (way.hiddenDuringABuild) {
+            map->OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr);
+            map->repaint();
+            ASSERT_TRUE(map->IsBuildPending());
+        }
+        map->hide();
+        ASSERT_TRUE(WaitForTheBuild());
+        QTest::qWait(50);
+        EXPECT_EQ(map->GetLastFrame(), nullptr);
+        EXPECT_EQ(settings->GetMapSnapshot(), nullptr);
+        EXPECT_GT(map->GetPackedFrameBytes(), 0u);
+        EXPECT_LT(map->GetPackedFrameBytes(), std::size_t(map->width()) * map->height() * 4 / 4);
 
-    map->show();
-    const QImage first = Shown(*map);
-    EXPECT_TRUE(map->IsBuildPending()) << "the first paint builds";
-    EXPECT_FALSE(ShowsSomething(first));
-    EXPECT_EQ(first.pixel(0, 0), qRgb(0, 0, 0));
-    ASSERT_TRUE(PaintAndWaitForImage());
-    EXPECT_TRUE(ShowsSomething(Shown(*map)));
+        map->show();
+        const QImage first = Shown(*map);
+        EXPECT_TRUE(map->IsBuildPending()) << "the first paint builds";
+        EXPECT_TRUE(ShowsSomething(first)) << "black where the chart was";
+        EXPECT_EQ(first, before);
+        EXPECT_EQ(map->GetPackedFrameBytes(), 0u);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        EXPECT_EQ(Shown(*map), before);
+    }
+}
+
+// A kept picture would mislead where it no longer shows the view: with the
+// receiver on (the aircraft, traffic and terrain colours drawn where they
+// were), or the window resized, moved, changed or given other weather while
+// hidden. Shown again,
+// the map is black until its build is done, then draws the view anew.
+TEST_F(MapWndFixture, AMapShownAgainNeverShowsAPictureOfAnotherViewOrOfLiveData)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-map-hidden-live");
+    CRegistryProfile profile((folder / "gps.ini").string());
+    std::unique_ptr<CMovingMapCtrl> gps;
+    // Over the view's own centre: only the live data differ, not the view.
+    const auto receiverOn = [&] {
+        gps = std::make_unique<CMovingMapCtrl>(profile);
+        auto receiver = std::make_shared<CHeldReceiver>();
+        receiver->SetPosition(settings->GetCenter());
+        gps->OpenReceiver(receiver);
+        g_pMovingMapCtrl = gps.get();
+    };
+    const auto receiverOff = [&] {
+        g_pMovingMapCtrl = nullptr;
+        if (gps)
+            gps->CloseDevice();
+        gps.reset();
+    };
+    // Off whatever is found: the tests after this one would read it gone.
+    const std::shared_ptr<void> offAtTheEnd(nullptr, [&](void*) { receiverOff(); });
+    const struct {
+        const char* what;
+        std::function<void()> beforeHiding;
+        std::function<void()> whileHidden;
+    } ways[] = {
+        {"receiver on", receiverOn, [] {}},
+        {"receiver turned on while hidden", [] {}, receiverOn},
+        {"resized while hidden", [] {}, [this] { map->resize(360, 260); }},
+        {"moved while hidden", [] {}, [this] { map->CenterOn(CChartPoint(39.4, -95.6)); }},
+        {"settings changed while hidden", [] {}, [this] { map->OnAppNotify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr); }},
+        {"weather taken back while hidden", [] {}, [this] { map->OnAppNotify(NOTIFY_SHOW_NEXRAD, nullptr); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        map->resize(400, 300);
+        way.beforeHiding();
+        map->OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        ASSERT_TRUE(ShowsSomething(Shown(*map)));
+        map->hide();
+        way.whileHidden();
+        map->show();
+        const QImage first = Shown(*map);
+        EXPECT_TRUE(map->IsBuildPending()) << "the first paint builds";
+        EXPECT_FALSE(ShowsSomething(first)) << "a picture of another view or of live data";
+        EXPECT_EQ(first.pixel(0, 0), qRgb(0, 0, 0));
+        EXPECT_EQ(map->GetPackedFrameBytes(), 0u);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        EXPECT_TRUE(ShowsSomething(Shown(*map)));
+        receiverOff();
+    }
+    RemoveScratchFolder(folder);
 }
 
 // A build running when the map is hidden is thrown away; shown again, the

@@ -11,10 +11,14 @@
 #include "FGOffFieldDlg.h"
 #include "FGSearchDlg.h"
 #include "FGSearchResultsDlg.h"
+#include "QuickPicture.h"
 #include "SearchResultsList.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QTimer>
+#include <QWebEngineFindTextResult>
+#include <QWebEngineHistory>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -248,6 +252,65 @@ TEST_F(DirectoryPagesInEngine, WindowClosedWhileItsValuesAreReadIsNotCalledBack)
     page.reset();
     QTest::qWait(300);
     EXPECT_EQ(answers, 0);
+}
+
+// A page hidden behind another window holds no picture of itself (a
+// window-sized picture for each page), loaded or still loading when hidden;
+// shown again it is the same page: the same picture, scroll position, typed
+// and selected text, history; a search finds its text and its links still
+// answer a click.
+TEST_F(DirectoryPagesInEngine, AHiddenPageHoldsNoPictureAndShowsAgainAsItWas)
+{
+    std::string html = "<html><body style='background:#c0ffee'><input id='city'>";
+    for (int line = 0; line < 200; ++line)
+        html += "<p id='line" + std::to_string(line) + "'>Runway line " + std::to_string(line) + "</p>";
+    html += "<a id='fbo' href='#'>Paine Aviation</a></body></html>";
+    for (const bool hiddenWhileLoading : {false, true}) {
+        SCOPED_TRACE(hiddenWhileLoading ? "hidden while loading" : "hidden when loaded");
+        auto page = std::make_unique<CBrowserWnd>();
+        page->resize(900, 700);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        page->ShowHtml(html);
+        if (hiddenWhileLoading)
+            page->hide();
+        ASSERT_TRUE(WaitFor([&] { return page->IsLoaded(); }));
+        page->show();
+        Evaluate(*page, "document.getElementById('city').value='SNOHOMISH';window.scrollTo(0,1500);"
+                        "getSelection().selectAllChildren(document.getElementById('line120'));'done'");
+        ASSERT_TRUE(WaitFor([&] { return page->GetView()->selectedText() == QLatin1String("Runway line 120"); }));
+        // The picture once the engine has drawn the scroll and the selection:
+        // two grabs a moment apart are the same.
+        QImage picture;
+        for (QImage last; picture.isNull() || picture != last;) {
+            last = picture;
+            QTest::qWait(300);
+            picture = page->GetView()->grab().toImage();
+        }
+        const std::string scroll = Evaluate(*page, "String(window.scrollY)");
+        const int history = page->GetView()->history()->count();
+
+        page->hide();
+        const auto scenes = page->GetView()->findChildren<QQuickWidget*>();
+        ASSERT_FALSE(scenes.isEmpty());
+        for (QQuickWidget* scene : scenes)
+            EXPECT_FALSE(QuickWidgetHoldsAPicture(*scene)) << "a picture held while hidden";
+
+        page->show();
+        EXPECT_TRUE(WaitFor([&] { return page->GetView()->grab().toImage() == picture; }, 30000)) << "the page as it was";
+        EXPECT_EQ(Evaluate(*page, "String(window.scrollY)"), scroll);
+        EXPECT_EQ(Evaluate(*page, "document.getElementById('city').value"), "SNOHOMISH");
+        EXPECT_EQ(page->GetView()->selectedText(), QLatin1String("Runway line 120"));
+        EXPECT_EQ(page->GetView()->history()->count(), history);
+        int found = -1;
+        page->GetView()->findText(QStringLiteral("Runway line 17"), {},
+                                  [&](const QWebEngineFindTextResult& result) { found = result.numberOfMatches(); });
+        EXPECT_TRUE(WaitFor([&] { return found == 11; })) << "17 and 170 to 179";
+        std::string clicked;
+        page->OnClick("fbo", [&](const SClickedElement& element) { clicked = element.id; });
+        Evaluate(*page, "document.getElementById('fbo').click();'done'");
+        EXPECT_TRUE(WaitFor([&] { return clicked == "fbo"; }));
+    }
 }
 
 namespace {

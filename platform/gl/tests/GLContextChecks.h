@@ -4,6 +4,8 @@
 // unshared context of its kind.
 
 #include "GLContext.h"
+#include "ResidentMemory.h"
+#include "SanitizerBuild.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -31,6 +33,22 @@ protected:
         gluOrtho2D(0, width, 0, height);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
+    }
+
+    // The texture's whole picture over the width x height rectangle at the
+    // lower-left corner, texel for texel as it is stored.
+    static void DrawTexture(GLuint name, int width, int height)
+    {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0); glVertex2i(0, 0);
+        glTexCoord2f(1, 0); glVertex2i(width, 0);
+        glTexCoord2f(1, 1); glVertex2i(width, height);
+        glTexCoord2f(0, 1); glVertex2i(0, height);
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
     }
 
     // 0xRRGGBB of the pixel at x, y counted from the top-left corner.
@@ -178,16 +196,7 @@ TEST_P(GLContextTest, SharedContextSeesTexturesOfTheOther)
         EXPECT_LE(depthBits, fullBits);
         EXPECT_TRUE(glIsTexture(name));
         PixelProjection(64, 64);
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 0); glVertex2i(0, 0);
-        glTexCoord2f(1, 0); glVertex2i(64, 0);
-        glTexCoord2f(1, 1); glVertex2i(64, 64);
-        glTexCoord2f(0, 1); glVertex2i(0, 64);
-        glEnd();
-        glDisable(GL_TEXTURE_2D);
+        DrawTexture(name, 64, 64);
         std::vector<std::uint8_t> rgba;
         ASSERT_TRUE(user->ReadPixels(rgba));
         EXPECT_EQ(Rgb(rgba, 64, 16, 48), 0xFF0000u);
@@ -293,4 +302,104 @@ TEST_P(GLContextTest, AnotherContextFreedLeavesTheCurrentOneDrawing)
         EXPECT_EQ(Rgb(rgba, 8, 2, 4), 0xFF0000u) << helperKind;
         EXPECT_EQ(Rgb(rgba, 8, 6, 4), 0x00FF00u) << helperKind;
     }
+}
+
+// A target whose pixels are no longer needed gives way to one of a pixel
+// while the context stays: its textures outlive it, the context is current
+// nowhere, the pixels are given back to the system at once, and a new target
+// of another size draws and reads back whole.
+TEST_P(GLContextTest, AShrunkTargetIsGivenBackAndTheContextDrawsOn)
+{
+#ifndef QZ_SANITIZED
+    constexpr bool kMeasured = true;
+#else
+    constexpr bool kMeasured = false;   // the sanitizer's allocator keeps its own heap
+#endif
+    constexpr int kSide = 2048;
+    constexpr double kColoursMB = 4.0 * kSide * kSide / (1 << 20);
+    auto context = Make();
+    ASSERT_TRUE(context);
+    ASSERT_TRUE(context->SetRenderTarget(kSide, kSide));
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, red);
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(context->ReadPixels(rgba));
+    rgba = {};
+    const double drawn = HeldResidentMB();
+
+    ASSERT_TRUE(context->ShrinkRenderTarget());
+    EXPECT_FALSE(context->IsCurrent());
+    EXPECT_EQ(context->GetTargetWidth(), 1);
+    EXPECT_EQ(context->GetTargetHeight(), 1);
+    if (kMeasured) {
+        EXPECT_GT(drawn - HeldResidentMB(), kColoursMB * 3 / 4);
+    }
+
+    ASSERT_TRUE(context->SetRenderTarget(8, 4));
+    EXPECT_TRUE(glIsTexture(name));
+    PixelProjection(8, 4);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawTexture(name, 4, 4);               // the left half
+    ASSERT_TRUE(context->ReadPixels(rgba));
+    ASSERT_EQ(rgba.size(), 8u * 4u * 4u);
+    EXPECT_EQ(Rgb(rgba, 8, 1, 2), 0xFF0000u);
+    EXPECT_EQ(Rgb(rgba, 8, 6, 2), 0x0000FFu);
+    context->DoneCurrent();
+}
+
+namespace {
+
+// A context of the kind under test whose driver makes no target of a pixel.
+class CNoTinyTargets final : public CGLContext {
+public:
+    explicit CNoTinyTargets(std::unique_ptr<CGLContext> context) : m_context(std::move(context)) {}
+    std::unique_ptr<CGLContext> CreateShared(ETargetDepth depth) const override
+    {
+        return m_context->CreateShared(depth);
+    }
+    bool MakeCurrent() override { return m_context->MakeCurrent(); }
+    void DoneCurrent() override { m_context->DoneCurrent(); }
+    bool IsCurrent() const override { return m_context->IsCurrent(); }
+    bool SetRenderTarget(int width, int height) override
+    {
+        if (width * height <= 1 || !m_context->SetRenderTarget(width, height))
+            return false;
+        SetTargetSize(width, height);
+        return true;
+    }
+
+private:
+    std::unique_ptr<CGLContext> m_context;
+};
+
+} // namespace
+
+// A target that cannot shrink stays, and the context is let go of all the
+// same: the build thread that drew with it ends, and the next one draws.
+TEST_P(GLContextTest, ATargetThatCannotShrinkStaysAndTheContextIsLetGo)
+{
+    auto made = Make();
+    ASSERT_TRUE(made);
+    CNoTinyTargets context(std::move(made));
+    std::thread([&context] {
+        ASSERT_TRUE(context.SetRenderTarget(8, 4));
+        EXPECT_FALSE(context.ShrinkRenderTarget());
+        EXPECT_FALSE(context.IsCurrent());
+    }).join();
+    EXPECT_EQ(context.GetTargetWidth(), 8);
+    EXPECT_EQ(context.GetTargetHeight(), 4);
+    ASSERT_TRUE(context.MakeCurrent());
+    PixelProjection(8, 4);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(context.ReadPixels(rgba));
+    EXPECT_EQ(Rgb(rgba, 8, 5, 2), 0xFF0000u);
+    context.DoneCurrent();
 }

@@ -1,0 +1,167 @@
+// What a map window's renderer holds at once while a build of another zoom
+// level or background reads its tiles: the window shows its last picture
+// meanwhile, so the textures of the build shown go before the new build
+// decodes its own rather than both being held at the end of the build; the
+// frame after shows the same picture either way.
+
+#include "BuildImageBase.h"
+#include "DisplayMapPrefs.h"
+#include "FinalDraw.h"
+#include "GLTestFixture.h"
+#include "MapTilesList.h"
+#include "MapWindowFixture.h"
+#include "QzPaths.h"
+#include "RendererGlobals.h"
+#include "SanitizerBuild.h"
+#include "TerrainFixture.h"
+#include "TerrainTilesList.h"
+
+#include <cstddef>
+#include <malloc.h>
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+
+// The bytes the renderer's tiles hold: decoded pictures not yet uploaded,
+// and the textures of the others.
+struct SHeldTiles {
+    std::size_t pictureBytes = 0;
+    std::size_t textureBytes = 0;
+};
+
+SHeldTiles HeldTiles(CFinalDraw& renderer)
+{
+    SHeldTiles held;
+    for (CTextureTileList* list : {static_cast<CTextureTileList*>(&renderer.GetBackgroundTiles()),
+                                   &renderer.GetChartTiles(), &renderer.GetOverlayTiles(), &renderer.GetTawsTiles()})
+        for (int i = 0; i < list->GetSize(); ++i) {
+            CTextureTile* tile = list->TileAt(i);
+            if (const COGLImage* picture = tile->GetGLImage())
+                held.pictureBytes += std::size_t(picture->GetWidth()) * picture->GetHeight() * 4;
+            // Without a picture this asks for the tile's own texture, made before.
+            else if (const CGLTexture* texture = tile->GetTexture(true))
+                held.textureBytes += std::size_t(texture->GetWidth()) * texture->GetHeight() * 4;
+        }
+    return held;
+}
+
+// The bytes of the heap's blocks in use, the software driver's textures
+// among them.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+class ZoomTiles : public GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        g_pTerrainTiles = &m_files.terrain;
+    }
+    void TearDown() override
+    {
+        g_pTerrainTiles = nullptr;
+        GLTest::TearDown();
+    }
+
+    // A window's build of the kind at the zoom level around Seattle; frames
+    // drawn from it upload its tiles.
+    std::unique_ptr<CBuildImageBase> Builder(int kind, int zoom)
+    {
+        m_settings.SetBackground(kind);
+        auto builder = std::make_unique<CBuildImageBase>(zoom, &m_settings, &m_files.store, qz::TerrainDataDir(), nullptr,
+                                                         false);
+        return builder;
+    }
+    std::unique_ptr<CGDImage> Frame(CBuildImageBase& builder)
+    {
+        return FrameCopy(m_renderer, builder, m_settings, {kWidth, kHeight}, kSeattleCentre);
+    }
+
+    SSampleMapFiles m_files;
+    CDisplayMapPrefs m_settings{nullptr};
+    CFinalDraw m_renderer;
+};
+
+} // namespace
+
+TEST_F(ZoomTiles, TheShownBuildsTexturesGoBeforeTheNextLevelIsRead)
+{
+    const struct {
+        const char* what;
+        int kind;
+        int zoom;
+        int nextKind;
+        int nextZoom;
+    } cases[] = {
+        {"light, zoomed in", 2, 5, 2, 6},
+        {"light, zoomed out", 2, 6, 2, 5},
+        {"terrain, zoomed in", 1, 3, 1, 4},
+        {"light turned to brown", 2, 5, 3, 5},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.what);
+        std::unique_ptr<CGDImage> frames[2];
+        for (const bool letGoFirst : {false, true}) {
+            const std::unique_ptr<CBuildImageBase> shown = Builder(step.kind, step.zoom);
+            BuildWindowOver(m_renderer, *shown, kWidth, kHeight, kSeattleCentre);
+            Frame(*shown);
+            const SHeldTiles before = HeldTiles(m_renderer);
+            ASSERT_GT(before.textureBytes, 0u);
+            ASSERT_EQ(before.pictureBytes, 0u);
+
+            const std::unique_ptr<CBuildImageBase> next = Builder(step.nextKind, step.nextZoom);
+            if (letGoFirst)
+                next->LetUnkeptTilesGoFirst();
+            const std::size_t heapBefore = HeapInUse();
+            BuildWindowOver(m_renderer, *next, kWidth, kHeight, kSeattleCentre);
+            // The build is done and no frame has shown it yet: the most the
+            // renderer holds at once.
+            const SHeldTiles built = HeldTiles(m_renderer);
+            ASSERT_GT(built.pictureBytes, 0u);
+            if (letGoFirst) {
+                EXPECT_EQ(built.textureBytes, 0u);
+#ifndef QZ_SANITIZED
+                // The driver really freed them: the heap grew by less than
+                // the pictures read (the last texture drawn may stay bound).
+                EXPECT_LT(HeapInUse(), heapBefore + built.pictureBytes - before.textureBytes / 4);
+#endif
+            } else {
+                EXPECT_EQ(built.textureBytes, before.textureBytes);
+            }
+            frames[letGoFirst] = Frame(*next);
+            // Every tile of the frame is uploaded, and only the new build's.
+            const SHeldTiles shownNext = HeldTiles(m_renderer);
+            EXPECT_EQ(shownNext.pictureBytes, 0u);
+            EXPECT_EQ(shownNext.textureBytes, built.pictureBytes);
+            m_renderer.ReleaseLocked();
+        }
+        ASSERT_EQ(frames[0]->GetWidth(), kWidth);
+        EXPECT_EQ(DifferentPixels(*frames[0], *frames[1]), 0);
+    }
+}
+
+TEST_F(ZoomTiles, TilesStillInViewAreKeptWithTheirTextures)
+{
+    // Past the terrain's detail level every zoom level draws the same relief
+    // tiles: a zoom keeps those the new view still shows.
+    const std::unique_ptr<CBuildImageBase> shown = Builder(1, 7);
+    BuildWindowOver(m_renderer, *shown, kWidth, kHeight, kSeattleCentre);
+    Frame(*shown);
+    const SHeldTiles before = HeldTiles(m_renderer);
+    ASSERT_GT(before.textureBytes, 0u);
+
+    const std::unique_ptr<CBuildImageBase> next = Builder(1, 8);
+    next->LetUnkeptTilesGoFirst();
+    BuildWindowOver(m_renderer, *next, kWidth, kHeight, kSeattleCentre);
+    // The closer view lies within the wider one: nothing is read again.
+    const SHeldTiles built = HeldTiles(m_renderer);
+    EXPECT_GT(built.textureBytes, 0u);
+    EXPECT_LE(built.textureBytes, before.textureBytes);
+    EXPECT_EQ(built.pictureBytes, 0u);
+}
