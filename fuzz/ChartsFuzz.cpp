@@ -40,7 +40,7 @@ void WriteDataFile(const std::string& relativePath, const std::uint8_t* data, st
 void Keep(const CGDImage* image)
 {
     if (image)
-        g_sink += image->GetWidth() + image->GetHeight();
+        g_sink = g_sink + image->GetWidth() + image->GetHeight();
     delete image;
 }
 
@@ -49,10 +49,10 @@ void ReadPlateBook()
     CPlateBook book;
     if (!book.Load(FuzzFolder() + "/", "NW1", false))
         return;
-    g_sink += static_cast<long>(book.GetValidToText().size());
+    g_sink = g_sink + static_cast<long>(book.GetValidToText().size());
     for (int i = 0; i < book.GetSize() && i < 3; ++i) {
         const SImagePoint pixel = book.GetAt(i)->PointToPixel(CChartPoint(47.45, -122.3));
-        g_sink += pixel.x + pixel.y;
+        g_sink = g_sink + pixel.x + pixel.y;
         try {
             Keep(book.GetAt(i)->LoadPageImage());
         } catch (const CFileException&) {
@@ -80,7 +80,7 @@ void ReadDirectoryBook()
     if (!book.Load(FuzzFolder() + "/", "NW"))
         return;
     for (int i = 0; i < book.GetAirportCount() && i < 3; ++i)
-        g_sink += book.FindAirportPage(book.GetAirportIdent(i)) + book.GetAirportPage(i);
+        g_sink = g_sink + book.FindAirportPage(book.GetAirportIdent(i)) + book.GetAirportPage(i);
     for (int page = 0; page < book.GetPageCount() && page < 3; ++page) {
         try {
             Keep(book.LoadPage(page));

@@ -66,18 +66,20 @@ bool CGarminPacketReceiver::Stream()
     bool altitudeValid = false;
     SatelliteSlots satellites{};
     int failures = 0;
-    // Whether the reads before this one failed too: the device has gone
-    // silent, as against a read the stop request itself cut short.
-    bool silent = false;
+    // Failed reads since the last record: reads fail between the records of
+    // a streaming device too, so only a long run of them means it has gone
+    // silent, as against a pause between records or a read the stop request
+    // itself cut short.
+    int quietReads = 0;
     while (KeepGoing()) {
         while (!ReadPvt(time, position, course, speed, altitude, positionValid, altitudeValid, satellites)) {
-            // A stop landing inside a record of a streaming device fails that
-            // read as well: the device still streams and gets the stop
-            // command. Only a stop while it is silent leaves without the
-            // command, which it would not answer either.
+            // A stop landing inside a record of a streaming device, or between
+            // two, still leaves it streaming: it gets the stop command. Only
+            // a stop while it is silent leaves without the command, which it
+            // would not answer either.
             if (IsStopRequested())
-                return !silent;
-            silent = true;
+                return quietReads < kSilentFailures;
+            ++quietReads;
             Pause(kPauseMs);
             if (++failures >= kLostSignalFailures) {
                 OnLostSignal(true);
@@ -85,7 +87,7 @@ bool CGarminPacketReceiver::Stream()
             }
         }
         failures = 0;
-        silent = false;
+        quietReads = 0;
         SetTime(time);
         SetPosition(position);
         // Judged against the speed of the previous record, as stored so far.

@@ -20,6 +20,9 @@ public:
     // 30 s) after which the device counts as lost.
     static constexpr DWORD kPauseMs = 100;
     static constexpr int kLostSignalFailures = 301;
+    // Failed reads in a row (about 3 s) after which a streaming device,
+    // which sends a record every second, counts as silent.
+    static constexpr int kSilentFailures = 30;
     // Bytes per trace line.
     static constexpr size_t kTraceLineBytes = 24;
 

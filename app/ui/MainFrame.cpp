@@ -544,6 +544,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     // posted meanwhile, which would close the window telling of the end.
     QTimer::singleShot(0, this, [] {
         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
-        QCoreApplication::exit(0);
+        if (CWinApp* app = CWinApp::GetApp())
+            app->EndRun();
     });
 }

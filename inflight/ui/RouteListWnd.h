@@ -60,7 +60,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void RecalcLayout();
+    void RecalcLayout() override;
     void UpdateMenuItems();
     void OnRouteItemChosen();
     // Opens the picker for the point; the edit ends on 649.

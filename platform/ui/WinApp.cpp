@@ -92,9 +92,18 @@ int CWinApp::ExitInstance()
 
 int CWinApp::Run()
 {
-    if (InitInstance() && QCoreApplication::instance())
+    if (InitInstance() && QCoreApplication::instance()) {
+        m_bRunning = true;
         QCoreApplication::exec();
+        m_bRunning = false;
+    }
     return ExitInstance();
+}
+
+void CWinApp::EndRun()
+{
+    if (m_bRunning)
+        QCoreApplication::exit(0);
 }
 
 void CWinApp::SetThreadMessageHandler(UINT message, ThreadMessageHandler handler)

@@ -43,6 +43,10 @@ public:
     virtual bool InitInstance();
     virtual int ExitInstance();
     int Run();
+    // Ends the event loop Run turns. Asked from anywhere else (a test's own
+    // loop, a window closed before Run) it does nothing: ended with no loop
+    // turning, Qt would end every dialog shown after it at once.
+    void EndRun();
 
     // The handler of one message id (null removes it). Messages with no
     // handler are dropped, their payload freed.
@@ -88,6 +92,8 @@ private:
     std::map<UINT, ThreadMessageHandler> m_handlers;
     CAppNotifyReceiver* m_pNotifyView = nullptr;
     CAppNotifyReceiver* m_pNotifyFrame = nullptr;
+    // While Run turns the event loop.
+    bool m_bRunning = false;
     std::string m_appName;
     std::unique_ptr<CRegistryProfile> m_profile;
     std::unique_ptr<IMessageBox> m_messageBox;

@@ -158,6 +158,17 @@ TEST_F(GarminSerialReceiverTest, AStopInsideARecordStillStopsTheStream)
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
 }
 
+// A device streams a record every second or so: the stop lands, most times,
+// in the pause between two, with the reads since the last one failed. The
+// device still streams, and it is told to stop every time.
+TEST_F(GarminSerialReceiverTest, AStopBetweenRecordsStillStopsTheStream)
+{
+    const auto record = [](CGarminSerialDevice& device) { device.Write(Framed(51, Pvt(kFix))); };
+    for (const int runOnMs : {150, 300, 450, 600})
+        EXPECT_TRUE(StopsTheStream(record, 700, runOnMs)) << "stopped " << runOnMs << " ms in";
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
+}
+
 TEST_F(GarminSerialReceiverTest, ADeviceStillStreamingFromAnEarlierSessionIsIdentified)
 {
     // Left streaming (the program ended, or the cable was out when it said

@@ -1,6 +1,7 @@
 #include "AppMessages.h"
 #include "DuatsStatusWnd.h"
 #include "DuatsThread.h"
+#include "EventLoopEnds.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
 #include "MousePositionWnd.h"
@@ -314,12 +315,23 @@ TEST_F(MainFrameTest, ClosingTheMainWindowEndsTheProgramWhateverIsShownJustAfter
         });
         // The program's event loop, ended by the close or, when nothing
         // ends it, by the test; the bound goes with the case.
-        QTimer hang;
-        hang.setSingleShot(true);
-        QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        hang.start(5000);
-        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_TRUE(EndsWithin(5000, [this] { app.Run(); })) << "the close ended the program";
     }
+}
+
+// A main window closed while the program's loop does not turn (before it
+// starts, or in a test) leaves the loops after it turning: a dialog shown
+// next waits for its answer.
+TEST_F(MainFrameTest, AMainWindowClosedOutsideTheProgramsLoopLeavesLaterLoopsTurning)
+{
+    {
+        CMainFrame frame;
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        frame.close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(AnEventLoopTurns());
 }
 
 // The navigation lists' arrival starts one DUATS thread; without a current

@@ -163,7 +163,7 @@ protected:
                                               [this](auto& dialog) { dialog.SetWaypoint(&airport); });
              }},
             {"CLandAirportDlg",
-             [=, this] { return ReadyDialog(std::make_unique<CLandAirportDlg>(nullptr, noAirports)); }},
+             [=] { return ReadyDialog(std::make_unique<CLandAirportDlg>(nullptr, noAirports)); }},
             {"CMomentArmDlg",
              [this] {
                  return ReadyDialog<CMomentArmDlg>(std::make_unique<CMomentArmDlg>(),
@@ -204,14 +204,14 @@ protected:
             {"CRouteWizardSidStarDlg",
              [this] { return ReadyDialog(std::make_unique<CRouteWizardSidStarDlg>(*trip, nullptr)); }},
             {"CRouterWindsDlg", [this] { return ReadyDialog(std::make_unique<CRouterWindsDlg>(*trip, nullptr)); }},
-            {"CSearchDlg", [this] { return ReadyDialog(std::make_unique<CSearchDlg>(nullptr)); }},
+            {"CSearchDlg", [] { return ReadyDialog(std::make_unique<CSearchDlg>(nullptr)); }},
             {"CSelectStarDlg", [this] { return ReadyDialog(std::make_unique<CSelectStarDlg>(*trip, nullptr)); }},
             {"CSelectWaypointDlg",
              [this] {
                  return ReadyDialog<CSelectWaypointDlg>(std::make_unique<CSelectWaypointDlg>(nullptr),
                                                         [this](auto& dialog) { dialog.SetWaypointList(&choices); });
              }},
-            {"CTextEditItemDlg", [this] { return ReadyDialog(std::make_unique<CTextEditItemDlg>()); }},
+            {"CTextEditItemDlg", [] { return ReadyDialog(std::make_unique<CTextEditItemDlg>()); }},
             {"CUserWaypointDlg",
              [this] {
                  return ReadyDialog<CUserWaypointDlg>(

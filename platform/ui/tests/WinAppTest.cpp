@@ -1,4 +1,5 @@
 #include "AppMessages.h"
+#include "EventLoopEnds.h"
 #include "ScratchFolder.h"
 #include "WinApp.h"
 
@@ -50,6 +51,17 @@ TEST(WinApp, RunTurnsTheLoopOnlyAfterAGoodStartAndAlwaysEnds)
         EXPECT_EQ(app.handled, good ? 1 : 0);
         EXPECT_EQ(app.exits, 1);
     }
+}
+
+// Asked with no loop of Run's turning, the end would leave Qt ending every
+// loop after it (a dialog's) at once.
+TEST(WinApp, EndRunEndsOnlyTheLoopRunTurns)
+{
+    CWinApp app;
+    app.EndRun();
+    EXPECT_TRUE(AnEventLoopTurns()) << "after an end asked outside Run";
+    QTimer::singleShot(0, [&] { app.EndRun(); });
+    EXPECT_TRUE(EndsWithin(5000, [&] { EXPECT_EQ(app.Run(), 0); }));
 }
 
 TEST(WinApp, ProfileLivesUnderTheEditionKey)
