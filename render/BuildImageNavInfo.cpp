@@ -13,7 +13,7 @@
 #include "NavListGlobals.h"
 #include "OBSList.h"
 #include "PlainSymbol.h"
-#include "RendererLock.h"
+#include "RendererItems.h"
 #include "RunwayList.h"
 #include "TipElement.h"
 #include "UserWaypoint.h"
@@ -170,16 +170,16 @@ int CBuildImageNavInfo::AddTip(const std::string& text, int number, int kind, co
     return index;
 }
 
-void CBuildImageNavInfo::PlaceSymbol(CGDImage* picture, const CChartPoint& position, POINT pixel, int kind,
-                                     int tipIndex, bool addSymbol)
+void CBuildImageNavInfo::PlaceSymbol(CRendererItems& items, CGDImage* picture, const CChartPoint& position,
+                                     POINT pixel, int kind, int tipIndex, bool addSymbol)
 {
     CBuildImageBase& builder = *GetOwner();
     const int width = picture->GetWidth();
     const int height = picture->GetHeight();
     const int left = pixel.x - width / 2;
     const int top = pixel.y - height / 2;
-    if (CFinalDraw* renderer = Renderer(); renderer && addSymbol)
-        renderer->GetNavIconList().Add(new CDrawSingleIcon(picture, position, kind, true, 0));
+    if (Renderer() && addSymbol)
+        items.Add(CRendererItems::EList::kNavIcons, new CDrawSingleIcon(picture, position, kind, true, 0));
     else if (addSymbol)
         builder.GetMainImage()->PasteImage(*picture, left, top, 0, 0);
     if (tipIndex < 0)
@@ -194,7 +194,7 @@ void CBuildImageNavInfo::DrawObstructions(bool label)
     CGDImage* picture = Symbol("dof", CDrawSingleIcon::kObstruction);
     if (!obstacles || obstacles->GetCount() == 0)
         return;
-    CRendererLock lock(Renderer());
+    CRendererItems items(Renderer());
     const CChartRect view = GetOwner()->GetViewChartRect();
     const auto positionAt = [obstacles](int record) {
         obstacles->SelectRecord(record);
@@ -211,7 +211,7 @@ void CBuildImageNavInfo::DrawObstructions(bool label)
                          ->AddText(true, std::to_string(obstacles->GetHeightValue()), corner, 100, 0, 9, 0)
                          ->SetFixed();
                  }
-                 PlaceSymbol(picture, position, pixel, CDrawSingleIcon::kObstruction, -1);
+                 PlaceSymbol(items, picture, position, pixel, CDrawSingleIcon::kObstruction, -1);
              });
 }
 
@@ -221,7 +221,7 @@ void CBuildImageNavInfo::DrawFixes(bool label, int backgroundKind)
     CGDImage* picture = Symbol("wpt", CDrawSingleIcon::kFix);
     if (!fixes || fixes->GetRecordCount() == 0)
         return;
-    CRendererLock lock(Renderer());
+    CRendererItems items(Renderer());
     // Black reads better than grey over the raster charts.
     const bool chartBackground = backgroundKind >= 8 && backgroundKind <= 12;
     const int color = chartBackground ? 0 : 0xA4A4A4;
@@ -237,7 +237,7 @@ void CBuildImageNavInfo::DrawFixes(bool label, int backgroundKind)
                  if (label && !ident.empty())
                      GetOwner()->GetLabelList()->AddText(false, ident, pixel, 30, 0, 9, color);
                  const int tip = AddTip(ident, record, kTipFix);
-                 PlaceSymbol(picture, position, pixel, CDrawSingleIcon::kFix, tip);
+                 PlaceSymbol(items, picture, position, pixel, CDrawSingleIcon::kFix, tip);
              });
 }
 
@@ -247,7 +247,7 @@ void CBuildImageNavInfo::DrawNDBs(bool label)
     CGDImage* picture = Symbol(NameAt(kNdbNames, m_zoomLevel), CDrawSingleIcon::kNdb);
     if (!ndbs || ndbs->GetRecordCount() == 0)
         return;
-    CRendererLock lock(Renderer());
+    CRendererItems items(Renderer());
     const CChartRect view = GetOwner()->GetViewChartRect();
     WalkView(view, ndbs->FindLatitudeIndex(view.GetSouth()), ndbs->GetRecordCount(),
              [ndbs](int record) { return ndbs->GetRecordPosition(record); },
@@ -257,7 +257,7 @@ void CBuildImageNavInfo::DrawNDBs(bool label)
                  if (label && !ident.empty())
                      GetOwner()->GetLabelList()->AddText(false, ident, pixel, 20, 0, 10, 0x94476F);
                  const int tip = AddTip(NameAndIdent(ndbs->GetName(record), ident), record, kTipNdb);
-                 PlaceSymbol(picture, position, pixel, CDrawSingleIcon::kNdb, tip);
+                 PlaceSymbol(items, picture, position, pixel, CDrawSingleIcon::kNdb, tip);
              });
 }
 
@@ -276,7 +276,7 @@ void CBuildImageNavInfo::DrawVORs(int type, bool label)
     CGDImage* roseMask = ShowsRoses(m_zoomLevel) ? builder.LoadIcon(NameAt(kRoseMaskNames, m_zoomLevel)) : nullptr;
     const int labelRadius = m_zoomLevel == 4 ? 24 : m_zoomLevel == 5 ? 20 : 12;
 
-    CRendererLock lock(Renderer());
+    CRendererItems items(Renderer());
     CFinalDraw* renderer = Renderer();
     const CChartRect view = builder.GetViewChartRect();
     WalkView(view, vors->FindLatitudeIndex(view.GetSouth()), vors->GetRecordCount(),
@@ -294,14 +294,14 @@ void CBuildImageNavInfo::DrawVORs(int type, bool label)
                  else if (label && !ident.empty())
                      builder.GetLabelList()->AddText(false, ident, pixel, 10, 0, 10, 0x7569A1)->SetSearch(labelRadius, 5);
                  const int tip = AddTip(NameAndIdent(name, ident), record, kTipVor);
-                 PlaceSymbol(picture, position, pixel, CDrawSingleIcon::kVor, tip);
+                 PlaceSymbol(items, picture, position, pixel, CDrawSingleIcon::kVor, tip);
                  if (!ShowsRoses(m_zoomLevel))
                      return;
                  const int variation = vors->GetMagVar(record);
                  if (rose && renderer) {
                      // The rose turns with the map, set off by the variation.
-                     renderer->GetNavIconList().Add(
-                         new CDrawSingleIcon(rose, position, CDrawSingleIcon::kVor, false, variation));
+                     items.Add(CRendererItems::EList::kNavIcons,
+                               new CDrawSingleIcon(rose, position, CDrawSingleIcon::kVor, false, variation));
                  } else if (rose) {
                      CGDImage turned;
                      turned.CopyFrom(*rose);
@@ -336,7 +336,7 @@ void CBuildImageNavInfo::DrawAirports(int type, int minimumRunwayFt, bool label,
         }
     };
 
-    CRendererLock lock(Renderer());
+    CRendererItems items(Renderer());
     CFinalDraw* renderer = Renderer();
     const CRunwayList* runways = theRunwayList.load();
     const CChartRect view = builder.GetViewChartRect();
@@ -370,10 +370,10 @@ void CBuildImageNavInfo::DrawAirports(int type, int minimumRunwayFt, bool label,
                      if (!runways->FindByAirport(found, airports->GetIcaoIdent(record)))
                          runways->FindByAirport(found, airports->GetLocationIdent(record));
                      for (const DWORD runway : found)
-                         renderer->GetRunwayIndexList().push_back(static_cast<int>(runway));
+                         items.AddRunway(static_cast<int>(runway));
                      drawsRunways = !found.empty();
                  }
-                 PlaceSymbol(picture, position, pixel, CDrawSingleIcon::kAirport, tip, !drawsRunways);
+                 PlaceSymbol(items, picture, position, pixel, CDrawSingleIcon::kAirport, tip, !drawsRunways);
              });
 }
 

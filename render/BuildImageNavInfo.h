@@ -25,6 +25,7 @@ class CAirspaceDrawingBuffer;
 class CDrawTextList;
 class CFinalDraw;
 class CGDImage;
+class CRendererItems;
 class CUserWaypointList;
 struct SImagePoint;
 
@@ -86,12 +87,12 @@ private:
     POINT AirwayLabelAnchor(POINT p1, POINT p2, const std::string& name) const;
     // Index the next tip takes.
     int AddTip(const std::string& text, int number, int kind, const std::string& key = "");
-    // The symbol centred on the pixel: a navigation icon or pasted into the
-    // main picture (unless addSymbol is false); reserved in the label mask
-    // and painted into the tip picture in tipIndex unless tipIndex is
-    // negative.
-    void PlaceSymbol(CGDImage* picture, const CChartPoint& position, POINT pixel, int kind, int tipIndex,
-                     bool addSymbol = true);
+    // The symbol centred on the pixel: a navigation icon among the pass's
+    // items or pasted into the main picture (unless addSymbol is false);
+    // reserved in the label mask and painted into the tip picture in
+    // tipIndex unless tipIndex is negative.
+    void PlaceSymbol(CRendererItems& items, CGDImage* picture, const CChartPoint& position, POINT pixel, int kind,
+                     int tipIndex, bool addSymbol = true);
     // Lines into a picture with its current thickness, clipped to it.
     static void DrawLineClipped(CGDImage& picture, POINT from, POINT to, int color);
     static void DrawOutlineClipped(CGDImage& picture, const POINT* points, int count, int color);

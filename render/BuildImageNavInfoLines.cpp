@@ -15,7 +15,7 @@
 #include "GreatCircle.h"
 #include "LatLngsGL.h"
 #include "NavListGlobals.h"
-#include "RendererLock.h"
+#include "RendererItems.h"
 #include "SUASList.h"
 #include "TermList.h"
 #include "TermOutlineGL.h"
@@ -201,9 +201,7 @@ void CBuildImageNavInfo::DrawLatLngLines()
         return;   // no spacing defined for the level
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
-    CRendererLock lock(renderer);
-    if (renderer)
-        renderer->ClearGridLines();
+    CRendererItems items(renderer, &CFinalDraw::ClearGridLines);
     CGDImage& tips = BeginLinePass(2, 3);
 
     const double spacing = kGridSpacingDeg[std::size_t(m_zoomLevel - 1)];
@@ -222,7 +220,7 @@ void CBuildImageNavInfo::DrawLatLngLines()
         if (renderer) {
             item = new CLatLngsGL(meridian);
             item->SetEnds(start, end);
-            renderer->GetGridLineList().Add(item);
+            items.Add(CRendererItems::EList::kGridLines, item);
         } else {
             DrawLineClipped(*m_pScratch, Project(start), Project(end), kGridColor);
         }
@@ -291,9 +289,7 @@ void CBuildImageNavInfo::DrawAirways(int type, bool label, bool vorsShown, bool 
         return;
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
-    CRendererLock lock(renderer);
-    if (renderer)
-        renderer->ClearAirways();
+    CRendererItems items(renderer, &CFinalDraw::ClearAirways);
     CGDImage& tips = BeginLinePass(2, 3);
 
     const CChartRect view = builder.GetViewChartRect();
@@ -340,7 +336,7 @@ void CBuildImageNavInfo::DrawAirways(int type, bool label, bool vorsShown, bool 
         if (renderer) {
             auto* item = new CAirwaysGL;
             item->SetEnds(start, end);
-            renderer->GetAirwayList().Add(item);
+            items.Add(CRendererItems::EList::kAirways, item);
         } else {
             // The line stops short of the symbols at its ends.
             const int kinds = airways->GetSegmentEndKinds(s);
@@ -404,9 +400,7 @@ void CBuildImageNavInfo::DrawAirspace(int mask)
         return;
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
-    CRendererLock lock(renderer);
-    if (renderer)
-        renderer->ClearAirspaces();
+    CRendererItems items(renderer, &CFinalDraw::ClearAirspaces);
     CGDImage& tips = BeginLinePass(4, 4);
 
     // The shape cache and the drawing buffer are the list's: held for the walk.
@@ -429,7 +423,7 @@ void CBuildImageNavInfo::DrawAirspace(int mask)
             auto* item = new CChartPointListGL;
             item->SetColor(static_cast<std::uint32_t>(color));
             item->SetPoints(shape->data(), static_cast<int>(shape->size()));
-            renderer->GetAirspaceList().Add(item);
+            items.Add(CRendererItems::EList::kAirspaces, item);
         }
         const int tipIndex = AddTip(record->name + AltitudeRange(*record) + record->altitudeRemark, 0, kTipOther);
 
@@ -467,7 +461,7 @@ void CBuildImageNavInfo::DrawTerminalSpace(int mask)
         return;
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
-    CRendererLock lock(renderer);
+    CRendererItems items(renderer);
     CGDImage& tips = BeginLinePass(2, 4);
 
     // Class E vignettes: set A for floors of 700 ft, set B from 1200 ft.
@@ -505,7 +499,7 @@ void CBuildImageNavInfo::DrawTerminalSpace(int mask)
             auto* item = new CTermOutlineGL(std::move(points));
             item->SetColor(record.type == kClassB ? 0x3F3278 : record.type == kClassC ? 0xA44040 : 0x4060A4);
             item->SetDashed(record.type == kClassD);
-            renderer->GetAirspaceList().Add(item);
+            items.Add(CRendererItems::EList::kAirspaces, item);
         } else if (count > 0) {
             CGDImage& scratch = *m_pScratch;
             const auto styled = [&](int thickness, int color, int run) {
