@@ -145,9 +145,9 @@ struct SMapWindow {
     {
         auto builder = std::make_unique<CBuildImageBase>(level, &settings, nullptr, root, FindBenchIcon, false);
         builder->SetRenderer(&renderer);
-        builder->LetMainPixelsGoWhenBuilt();
+        builder->LetMainPictureBeSizeOnly();
         if (inTile)
-            builder->LetTipPixelsGoWhenBuilt();
+            builder->LetTipPictureBeSizeOnly();
         const POINT pixel = builder->GetProjection()->PointToPixel(centre);
         builder->SetViewParams({0, 0, kWidth, kHeight}, pixel.x, pixel.y, 0);
         builder->SetCenterPoint(centre);
