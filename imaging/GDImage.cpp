@@ -29,16 +29,17 @@ int* CGDImage::Row(int y) const
     return m_pImage->tpixels[y];
 }
 
-bool CGDImage::CreateOwnBlock(int width, int height)
+bool CGDImage::CreateOwnBlock(int width, int height, bool sizeOnly)
 {
     const std::uint64_t count = std::uint64_t(width) * std::uint64_t(height);
     if (count * 4 > UINT32_MAX)
         return false;
-    int* block = AllocatePixelBlock(count * sizeof(int));
+    const EPixelUse use = sizeOnly ? EPixelUse::SizeOnly : EPixelUse::Drawn;
+    int* block = AllocatePixelBlock(count * sizeof(int), use);
     auto* rows = static_cast<int**>(std::calloc(height, sizeof(int*)));
     auto* record = static_cast<gdImagePtr>(std::calloc(1, sizeof(gdImage)));
     if (!block || !rows || !record) {
-        FreePixelBlock(block, count * sizeof(int));
+        FreePixelBlock(block, count * sizeof(int), use);
         std::free(rows);
         std::free(record);
         return false;
@@ -48,6 +49,7 @@ bool CGDImage::CreateOwnBlock(int width, int height)
     ResetOwnRecord(record, rows, width, height);
     m_pImage = record;
     m_bOwnsBlock = true;
+    m_bSizeOnly = sizeOnly;
     return true;
 }
 
@@ -77,8 +79,8 @@ void CGDImage::ResetOwnRecord(gdImageStruct* record, int** rows, int width, int 
 std::unique_ptr<CGDImage> CGDImage::Reuse(std::unique_ptr<CGDImage> retired, int width, int height, int color)
 {
     auto image = std::make_unique<CGDImage>();
-    if (retired && retired->m_bOwnsBlock && retired->GetWidth() == width && retired->GetHeight() == height
-        && retired->IsBlockIntact()) {
+    if (retired && retired->m_bOwnsBlock && !retired->m_bSizeOnly && retired->GetWidth() == width
+        && retired->GetHeight() == height && retired->IsBlockIntact()) {
         image->TakePixelsFrom(*retired);
         ResetOwnRecord(image->m_pImage, image->m_pImage->tpixels, width, height);
     } else {
@@ -96,7 +98,7 @@ void CGDImage::Create(int width, int height)
     FreeImage();
     if (width < 1 || height < 1)
         return;
-    if (CreateOwnBlock(width, height))
+    if (CreateOwnBlock(width, height, false))
         return;
     // Without a block of our own the rows come from libgd one by one; the
     // whole-image operations then work row by row.
@@ -106,6 +108,14 @@ void CGDImage::Create(int width, int height)
         gdImageAlphaBlending(m_pImage, 0);
         FillAll(0);
     }
+}
+
+std::unique_ptr<CGDImage> CGDImage::SizeOnly(int width, int height)
+{
+    auto image = std::make_unique<CGDImage>();
+    if (width >= 1 && height >= 1 && !image->CreateOwnBlock(width, height, true))
+        image->Create(width, height);
+    return image;
 }
 
 int* CGDImage::CreateBlock(int width, int height)
@@ -122,7 +132,7 @@ void CGDImage::DestroyImage()
         // libgd allocates its polygon scratch array and line style itself.
         gdFree(m_pImage->polyInts);
         gdFree(m_pImage->style);
-        FreePixelBlock(m_pImage->tpixels[0], BlockBytes());
+        FreePixelBlock(m_pImage->tpixels[0], BlockBytes(), PixelUse());
         std::free(m_pImage->tpixels);
         std::free(m_pImage);
     } else {
@@ -130,6 +140,7 @@ void CGDImage::DestroyImage()
     }
     m_pImage = nullptr;
     m_bOwnsBlock = false;
+    m_bSizeOnly = false;
 }
 
 void CGDImage::BuildColorIndex()
@@ -153,8 +164,10 @@ void CGDImage::TakePixelsFrom(CGDImage& other)
     FreeImage();
     m_pImage = other.m_pImage;
     m_bOwnsBlock = other.m_bOwnsBlock;
+    m_bSizeOnly = other.m_bSizeOnly;
     other.m_pImage = nullptr;
     other.m_bOwnsBlock = false;
+    other.m_bSizeOnly = false;
 }
 
 void CGDImage::SwapIn(CGDImage& other)
@@ -226,6 +239,11 @@ void CGDImage::MakeColorOpaque(int color)
     }
 }
 
+EPixelUse CGDImage::PixelUse() const
+{
+    return m_bSizeOnly ? EPixelUse::SizeOnly : EPixelUse::Drawn;
+}
+
 std::size_t CGDImage::BlockBytes() const
 {
     return std::size_t(GetWidth()) * std::size_t(GetHeight()) * sizeof(int);
@@ -234,7 +252,7 @@ std::size_t CGDImage::BlockBytes() const
 void CGDImage::DiscardPixels()
 {
     if (m_pImage && m_bOwnsBlock && IsBlockIntact())
-        DiscardPixelBlock(Row(0), BlockBytes());
+        DiscardPixelBlock(Row(0), BlockBytes(), PixelUse());
     m_pGLBuffer.reset();
 }
 

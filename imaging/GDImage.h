@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+enum class EPixelUse;
 struct gdImageStruct;
 struct SPaletteHeader;
 class CBlockReader;
@@ -45,6 +46,11 @@ public:
     // that cannot be allocated, through libgd (then rows are not contiguous).
     // An image already held is freed first. A size below 1 gives no image.
     void Create(int width, int height);
+    // A width x height image for a use that needs only its size (a map
+    // build's picture nothing draws into and no one reads): its pixels read
+    // as 0 and hold no memory until one is written (PixelBlock.h).
+    static std::unique_ptr<CGDImage> SizeOnly(int width, int height);
+    bool IsSizeOnly() const { return m_bSizeOnly; }
     // Frees the pixels and the cached OpenGL buffer.
     void FreeImage();
     // A width x height image filled with the colour, over the retired
@@ -351,8 +357,9 @@ private:
                 change(row[x]);
         }
     }
-    bool CreateOwnBlock(int width, int height);
+    bool CreateOwnBlock(int width, int height, bool sizeOnly);
     std::size_t BlockBytes() const;
+    EPixelUse PixelUse() const;
     // The record's drawing state as a new own-block image starts with it,
     // over its rows.
     static void ResetOwnRecord(gdImageStruct* record, int** rows, int width, int height);
@@ -391,6 +398,8 @@ private:
     int m_nFontKind = 1;
     int m_nTransparentColor = -1;
     bool m_bOwnsBlock = false;
+    // The own block was taken for the image's size alone.
+    bool m_bSizeOnly = false;
     ImageBytes m_dibHeader;
     ImageBytes m_dibBits;
     std::unique_ptr<CGDImage> m_pPending;

@@ -19,7 +19,7 @@ std::size_t WholePages(std::size_t bytes)
 
 } // namespace
 
-void* MapHugePageBlock(std::size_t bytes)
+void* MapHugePageBlock(std::size_t bytes, EPagesIn pagesIn)
 {
     if (bytes > SIZE_MAX - 2 * kHugePageBytes)
         throw std::bad_alloc();
@@ -40,10 +40,11 @@ void* MapHugePageBlock(std::size_t bytes)
     // Asked for, as the system gives huge pages only where they are asked
     // for; it may still give small ones.
     madvise(block, length, MADV_HUGEPAGE);
-    // A block is filled whole as soon as it is taken, so its pages are all
-    // put in at once rather than one fault at a time; a system that cannot
-    // leaves them to the faults.
-    madvise(block, length, MADV_POPULATE_WRITE);
+    // A block filled whole as soon as it is taken has its pages all put in
+    // at once rather than one fault at a time; a system that cannot leaves
+    // them to the faults.
+    if (pagesIn == EPagesIn::AtOnce)
+        madvise(block, length, MADV_POPULATE_WRITE);
     return block;
 }
 

@@ -11,19 +11,22 @@ namespace {
 std::atomic<std::size_t> g_heldBytes{0};
 std::atomic<std::size_t> g_peakBytes{0};
 
-bool IsMapped(std::size_t bytes)
+// A block for a size alone is mapped whatever its size: the heap might
+// hand out memory already put in.
+bool IsMapped(std::size_t bytes, EPixelUse use)
 {
-    return bytes >= 2 * kHugePageBytes;
+    return use == EPixelUse::SizeOnly || bytes >= 2 * kHugePageBytes;
 }
 
-int* NewPixelBlock(std::size_t bytes)
+int* NewPixelBlock(std::size_t bytes, EPixelUse use)
 {
-    if (!IsMapped(bytes))
+    if (!IsMapped(bytes, use))
         return static_cast<int*>(std::calloc(bytes, 1));
     // Up to the small page of its last byte: rounded up to a whole huge
     // page, a map picture of 10.2 MB held 12 MB, all of it put in at once.
     try {
-        return static_cast<int*>(MapHugePageBlock(bytes));
+        return static_cast<int*>(
+            MapHugePageBlock(bytes, use == EPixelUse::Drawn ? EPagesIn::AtOnce : EPagesIn::AsWritten));
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -39,28 +42,29 @@ void NoteHeld(std::size_t bytes)
 
 } // namespace
 
-int* AllocatePixelBlock(std::size_t bytes)
+int* AllocatePixelBlock(std::size_t bytes, EPixelUse use)
 {
-    int* block = NewPixelBlock(bytes);
-    if (block)
+    int* block = NewPixelBlock(bytes, use);
+    if (block && use == EPixelUse::Drawn)
         NoteHeld(bytes);
     return block;
 }
 
-void FreePixelBlock(int* block, std::size_t bytes)
+void FreePixelBlock(int* block, std::size_t bytes, EPixelUse use)
 {
     if (!block)
         return;
-    g_heldBytes.fetch_sub(bytes, std::memory_order_relaxed);
-    if (IsMapped(bytes))
+    if (use == EPixelUse::Drawn)
+        g_heldBytes.fetch_sub(bytes, std::memory_order_relaxed);
+    if (IsMapped(bytes, use))
         UnmapHugePageBlock(block, bytes);
     else
         std::free(block);
 }
 
-void DiscardPixelBlock(int* block, std::size_t bytes)
+void DiscardPixelBlock(int* block, std::size_t bytes, EPixelUse use)
 {
-    if (block && IsMapped(bytes))
+    if (block && IsMapped(bytes, use))
         DiscardHugePageBlock(block, bytes);
 }
 

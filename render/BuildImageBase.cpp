@@ -187,9 +187,13 @@ std::vector<SImageSize> CBuildImageBase::GetPictureSizes() const
     const int height = rect.bottom - rect.top;
     const int squeezed = SqueezedHeight(height);
     // Tips and main picture (squeezed with a compositor, else squeezed after
-    // drawing); the turned background of a build without compositor.
-    // Overlay and composite wait until asked for.
-    std::vector<SImageSize> sizes{{width, squeezed}, {width, m_pRenderer ? squeezed : height}};
+    // drawing) unless they have only their size; the turned background of a
+    // build without compositor. Overlay and composite wait until asked for.
+    std::vector<SImageSize> sizes;
+    if (!m_tipsSizeOnly)
+        sizes.push_back({width, squeezed});
+    if (!IsMainSizeOnly())
+        sizes.push_back({width, m_pRenderer ? squeezed : height});
     if (!m_pRenderer && IsTurned())
         sizes.push_back({width, height});
     return sizes;
@@ -223,12 +227,14 @@ void CBuildImageBase::Build()
         m_viewChartRect);
     m_pImageCoords = std::make_unique<CPictureCoords>(m_viewChartRect, m_pixelRect);
 
-    m_pTipImage = PooledImage(width, m_scaledHeight, kNoTip);
+    m_pTipImage =
+        m_tipsSizeOnly ? CGDImage::SizeOnly(width, m_scaledHeight) : PooledImage(width, m_scaledHeight, kNoTip);
     DeleteTips();
     m_pTipList = std::make_unique<CCoreList>();
     // With a compositor nothing is drawn into the main picture before it
     // is squeezed, so it starts at its squeezed height.
-    m_pMainImage = PooledImage(width, m_pRenderer ? m_scaledHeight : height, kWhite);
+    m_pMainImage = IsMainSizeOnly() ? CGDImage::SizeOnly(width, m_scaledHeight)
+                                    : PooledImage(width, m_pRenderer ? m_scaledHeight : height, kWhite);
     m_pLabelList = std::make_unique<CDrawTextList>(width, m_scaledHeight);
 
     if (!m_pRenderer) {
@@ -255,13 +261,6 @@ void CBuildImageBase::Build()
     // rather than with the build.
     m_pLabelList->DropMask();
     CBuildPicturePool::Shared().DiscardKept();
-    // Read from here on only for its size: a window's picture of up to
-    // 11 MB, filled white and never shown.
-    if (m_pRenderer && m_mainPixelsGo)
-        m_pMainImage->DiscardPixels();
-    // A picture as large, filled by the layers but read by no one here.
-    if (m_tipPixelsGo)
-        m_pTipImage->DiscardPixels();
     GiveBackFreeMemory();
     m_built = 1;
     for (int i = 0; i < m_overlayLayers.GetSize(); ++i)

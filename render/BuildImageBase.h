@@ -80,13 +80,14 @@ public:
     // The window's compositor, or null to build a plain picture.
     void SetRenderer(CFinalDraw* renderer) { m_pRenderer = renderer; }
     // For a window that draws the build through its compositor alone and
-    // reads nothing of the main picture but its size: the picture's pixels
-    // go back to the system once the build is done.
-    void LetMainPixelsGoWhenBuilt() { m_mainPixelsGo = true; }
+    // reads nothing of the main picture but its size: with a compositor the
+    // main picture is one of that size alone (CGDImage::SizeOnly), never
+    // filled and holding no memory.
+    void LetMainPictureBeSizeOnly() { m_mainSizeOnly = true; }
     // For a window that reads no item under the pointer (no hover tips, no
-    // item menu): the tip picture's pixels go back to the system once the
-    // build is done, and it keeps its size.
-    void LetTipPixelsGoWhenBuilt() { m_tipPixelsGo = true; }
+    // item menu): the tip picture is one of its size alone, into which the
+    // layers paint no items (GetTipsToDraw).
+    void LetTipPictureBeSizeOnly() { m_tipsSizeOnly = true; }
     // For a window that shows no frame of the build before this one until
     // this one is done (a zoom, another background): the tiles of the
     // window's renderer this build does not keep go before it reads its
@@ -98,8 +99,12 @@ public:
     void LetTilesGo() { m_tilesGone = true; }
     bool HasItsTiles() const { return !m_tilesGone; }
     // The tip picture to read the items under the pointer from; null when
-    // its pixels went.
-    const CGDImage* GetTipHits() const { return m_tipPixelsGo ? nullptr : m_pTipImage.get(); }
+    // it has only its size.
+    const CGDImage* GetTipHits() const { return m_tipsSizeOnly ? nullptr : m_pTipImage.get(); }
+    // The tip picture a layer paints each item's footprint into, in the
+    // value of its tip's index; null when no one reads the items, and the
+    // layers paint none.
+    CGDImage* GetTipsToDraw() const { return m_tipsSizeOnly ? nullptr : m_pTipImage.get(); }
     void SetCenterPoint(const CChartPoint& point) { m_centerPoint = point; }
     const CChartPoint& GetCenterPoint() const { return m_centerPoint; }
     void ClearBuilt() { m_built = 0; }
@@ -180,6 +185,8 @@ private:
     void TakeOverlayPictures();
     RECT ImageRect() const;
     bool IsTurned() const;
+    // Without a compositor the background is drawn into the main picture.
+    bool IsMainSizeOnly() const { return m_pRenderer && m_mainSizeOnly; }
     int SqueezedHeight(int height) const;
 
     RECT m_viewRect{0, 0, 0, 0};
@@ -216,8 +223,8 @@ private:
     void* m_pOwnerWindow = nullptr;
     CFinalDraw* m_pRenderer = nullptr;
     bool m_tiled;
-    bool m_mainPixelsGo = false;
-    bool m_tipPixelsGo = false;
+    bool m_mainSizeOnly = false;
+    bool m_tipsSizeOnly = false;
     bool m_unkeptTilesGoFirst = false;
     bool m_tilesGone = false;
 };

@@ -185,7 +185,8 @@ void CBuildImageNavInfo::PlaceSymbol(CRendererItems& items, CGDImage* picture, c
     if (tipIndex < 0)
         return;
     builder.GetLabelList()->ReserveRect(left, top, width, height);
-    builder.GetTipImage()->DrawRectangle({left, top, left + width, top + height}, tipIndex, true);
+    if (CGDImage* tips = builder.GetTipsToDraw())
+        tips->DrawRectangle({left, top, left + width, top + height}, tipIndex, true);
 }
 
 void CBuildImageNavInfo::DrawObstructions(bool label)
@@ -379,7 +380,8 @@ void CBuildImageNavInfo::DrawAirports(int type, int minimumRunwayFt, bool label,
 
 void CBuildImageNavInfo::DrawUserWaypoints()
 {
-    if (m_userWaypoints.empty())
+    // A compositor draws them on every frame.
+    if (m_userWaypoints.empty() || Renderer())
         return;
     CGDImage* picture = Symbol("waypoint", 0);
     const CChartRect view = GetOwner()->GetViewChartRect();

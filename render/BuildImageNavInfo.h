@@ -99,8 +99,9 @@ private:
     // A line pass starts with the tip picture at tipThickness and, without
     // a compositor, the scratch picture cleared to the key colour at
     // scratchThickness; it ends with both back at thickness 1 and the scratch
-    // picture blended into the main one at blendPercent.
-    CGDImage& BeginLinePass(int scratchThickness, int tipThickness);
+    // picture blended into the main one at blendPercent. Returns the tip
+    // picture to paint the lines' items into, null when none are painted.
+    CGDImage* BeginLinePass(int scratchThickness, int tipThickness);
     void EndLinePass(int blendPercent);
     // An airspace boundary as the drawing buffer gives it, in pixels.
     void ProjectOutline(CAirspaceDrawingBuffer& buffer, const std::vector<CChartPoint>& points,

@@ -162,21 +162,23 @@ void CBuildImageNavInfo::DrawOutlineClipped(CGDImage& picture, const POINT* poin
         DrawLineClipped(picture, points[0], points[0], color);
 }
 
-CGDImage& CBuildImageNavInfo::BeginLinePass(int scratchThickness, int tipThickness)
+CGDImage* CBuildImageNavInfo::BeginLinePass(int scratchThickness, int tipThickness)
 {
     if (!Renderer()) {
         m_pScratch->FillAll(kKey);
         m_pScratch->SetTransparentColor(kKey);
         m_pScratch->SetThickness(scratchThickness);
     }
-    CGDImage& tips = *GetOwner()->GetTipImage();
-    tips.SetThickness(tipThickness);
+    CGDImage* tips = GetOwner()->GetTipsToDraw();
+    if (tips)
+        tips->SetThickness(tipThickness);
     return tips;
 }
 
 void CBuildImageNavInfo::EndLinePass(int blendPercent)
 {
-    GetOwner()->GetTipImage()->SetThickness(1);
+    if (CGDImage* tips = GetOwner()->GetTipsToDraw())
+        tips->SetThickness(1);
     if (!Renderer()) {
         m_pScratch->SetThickness(1);
         GetOwner()->GetMainImage()->BlendImage(*m_pScratch, blendPercent);
@@ -202,7 +204,7 @@ void CBuildImageNavInfo::DrawLatLngLines()
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
     CRendererItems items(renderer, &CFinalDraw::ClearGridLines);
-    CGDImage& tips = BeginLinePass(2, 3);
+    CGDImage* tips = BeginLinePass(2, 3);
 
     const double spacing = kGridSpacingDeg[std::size_t(m_zoomLevel - 1)];
     const CChartRect view = builder.GetViewChartRect();
@@ -225,7 +227,8 @@ void CBuildImageNavInfo::DrawLatLngLines()
             DrawLineClipped(*m_pScratch, Project(start), Project(end), kGridColor);
         }
         const int tipIndex = AddTip(tip, 0, kTipOther);
-        DrawLineClipped(tips, Project(start), Project(end), tipIndex);
+        if (tips)
+            DrawLineClipped(*tips, Project(start), Project(end), tipIndex);
         // Ticks along a meridian run over latitude; along a parallel, over longitude.
         const auto tickAt = [&](double along) {
             return meridian ? CChartPoint(along, start.GetLongitude()) : CChartPoint(start.GetLatitude(), along);
@@ -290,7 +293,7 @@ void CBuildImageNavInfo::DrawAirways(int type, bool label, bool vorsShown, bool 
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
     CRendererItems items(renderer, &CFinalDraw::ClearAirways);
-    CGDImage& tips = BeginLinePass(2, 3);
+    CGDImage* tips = BeginLinePass(2, 3);
 
     const CChartRect view = builder.GetViewChartRect();
     const int width = builder.GetMainImage()->GetWidth();
@@ -366,7 +369,8 @@ void CBuildImageNavInfo::DrawAirways(int type, bool label, bool vorsShown, bool 
             text->SetAngle(std::abs(angleDeg) > 45 ? 0 : angleDeg);
         }
         const int tipIndex = AddTip(name, first - 1, kTipAirway);
-        DrawLineClipped(tips, p1, p2, tipIndex);
+        if (tips)
+            DrawLineClipped(*tips, p1, p2, tipIndex);
     }
 
     EndLinePass(kLineBlendPercent);
@@ -401,7 +405,7 @@ void CBuildImageNavInfo::DrawAirspace(int mask)
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
     CRendererItems items(renderer, &CFinalDraw::ClearAirspaces);
-    CGDImage& tips = BeginLinePass(4, 4);
+    CGDImage* tips = BeginLinePass(4, 4);
 
     // The shape cache and the drawing buffer are the list's: held for the walk.
     CSingleLock* listLock = areas->Lock();
@@ -441,12 +445,14 @@ void CBuildImageNavInfo::DrawAirspace(int mask)
         if (maxX != minX || maxY != minY) {
             if (!renderer)
                 DrawOutlineClipped(*m_pScratch, outline.data(), count, color);
-            DrawOutlineClipped(tips, outline.data(), count, tipIndex);
+            if (tips)
+                DrawOutlineClipped(*tips, outline.data(), count, tipIndex);
         } else {
             // An area smaller than a pixel still shows, and still has its tip.
             if (!renderer)
                 m_pScratch->SetPixelSafe(minX, minY, color);
-            tips.SetPixelSafe(minX, minY, tipIndex);
+            if (tips)
+                tips->SetPixelSafe(minX, minY, tipIndex);
         }
     }
     areas->Unlock(listLock);
@@ -462,7 +468,7 @@ void CBuildImageNavInfo::DrawTerminalSpace(int mask)
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
     CRendererItems items(renderer);
-    CGDImage& tips = BeginLinePass(2, 4);
+    CGDImage* tips = BeginLinePass(2, 4);
 
     // Class E vignettes: set A for floors of 700 ft, set B from 1200 ft.
     const auto brushesA = renderer ? std::vector<std::unique_ptr<CGDImage>>() : MakeBrushes(builder.LoadIcon("classe"));
@@ -528,7 +534,8 @@ void CBuildImageNavInfo::DrawTerminalSpace(int mask)
             }
         }
         const int tipIndex = AddTip(text, 0, kTipOther);
-        DrawOutlineClipped(tips, tipOutline.data(), count, tipIndex);
+        if (tips)
+            DrawOutlineClipped(*tips, tipOutline.data(), count, tipIndex);
     }
     areas->Unlock(listLock);
 

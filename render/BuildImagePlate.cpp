@@ -54,7 +54,8 @@ void CBuildImagePlate::Draw(CGDImage*, int)
         const int tip = tips.GetSize();
         tips.Add(new CTipElement(airport.GetName() + " (" + airport.GetIdent() + ")", static_cast<int>(i), 0, 0, 0,
                                  ""));
-        builder.GetTipImage()->DrawFilledEllipse(pixel.x, pixel.y, size, size, tip);
+        if (CGDImage* tipPicture = builder.GetTipsToDraw())
+            tipPicture->DrawFilledEllipse(pixel.x, pixel.y, size, size, tip);
         builder.GetLabelList()
             ->AddText(false, airport.GetIdent(), pixel, 10, 20000 - airport.GetLongestRunway(), 10,
                       entry.selected ? kSelectedLabelColor : kLabelColor)

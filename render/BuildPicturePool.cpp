@@ -34,7 +34,8 @@ std::unique_ptr<CGDImage> CBuildPicturePool::Take(int width, int height, int col
 
 void CBuildPicturePool::Give(std::unique_ptr<CGDImage> picture)
 {
-    if (!picture || !picture->HasImage())
+    // A picture of its size alone holds nothing worth keeping.
+    if (!picture || !picture->HasImage() || picture->IsSizeOnly())
         return;
     // A kept picture holds no memory until the next build refills it.
     picture->DiscardPixels();

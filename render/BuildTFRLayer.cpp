@@ -246,9 +246,11 @@ void CBuildTFRLayer::DrawTipAreas(const CGDImage& image)
     // No working pictures the size of the map for an empty set.
     if (!m_pList || m_pList->GetSize() == 0 || !builder || !builder->GetImageCoords())
         return;
-    m_pHatch = ClearImage(image.GetWidth(), image.GetHeight());
-    m_pOutline = ClearImage(image.GetWidth(), image.GetHeight());
-    if (m_tips) {
+    // The working pictures, each the map's size, serve the tip picture
+    // alone: a build that paints no items makes none of them.
+    if (m_tips && builder->GetTipsToDraw()) {
+        m_pHatch = ClearImage(image.GetWidth(), image.GetHeight());
+        m_pOutline = ClearImage(image.GetWidth(), image.GetHeight());
         m_pMapMask = std::make_unique<CTFRBoundaryImage>(image.GetWidth(), image.GetHeight());
         m_pMapMask->SetBrushes(0, kTipBand);
     }
@@ -295,18 +297,20 @@ void CBuildTFRLayer::FlushTipGroup(const CTFRObject& tfr, int index, SGroup& gro
     // A circle too far out to be drawn has no label of its own.
     if (group.HasShapes())
         AddLabel(tfr, group.labelLatitude, group.labelLongitude);
-    const SImageRect box = GrownBox(group, m_pHatch->GetWidth(), m_pHatch->GetHeight());
-    if (box.Width() > 0 && box.Height() > 0 && tip >= 0 && builder.GetTipImage()) {
-        // The band carries tip + 1 so that the first tip (0) is not taken for
-        // the clear colour; the tip picture gets the tip itself.
-        m_pMapMask->TraceBoundary(*m_pHatch, *m_pOutline, tip + 1, box);
-        CGDImage& tips = *builder.GetTipImage();
-        for (int y = box.top; y <= std::min(box.bottom, tips.GetHeight() - 1); ++y)
-            for (int x = box.left; x <= std::min(box.right, tips.GetWidth() - 1); ++x)
-                if (const int band = m_pOutline->GetPixel(x, y); band != 0)
-                    tips.SetPixel(x, y, band - 1);
+    if (m_pMapMask) {
+        const SImageRect box = GrownBox(group, m_pHatch->GetWidth(), m_pHatch->GetHeight());
+        if (box.Width() > 0 && box.Height() > 0 && tip >= 0) {
+            // The band carries tip + 1 so that the first tip (0) is not taken
+            // for the clear colour; the tip picture gets the tip itself.
+            m_pMapMask->TraceBoundary(*m_pHatch, *m_pOutline, tip + 1, box);
+            CGDImage& tips = *builder.GetTipsToDraw();
+            for (int y = box.top; y <= std::min(box.bottom, tips.GetHeight() - 1); ++y)
+                for (int x = box.left; x <= std::min(box.right, tips.GetWidth() - 1); ++x)
+                    if (const int band = m_pOutline->GetPixel(x, y); band != 0)
+                        tips.SetPixel(x, y, band - 1);
+        }
+        ClearWorkingBox(box, m_pMapMask.get());
     }
-    ClearWorkingBox(box, m_pMapMask.get());
     group.Empty();
 }
 

@@ -109,11 +109,11 @@ std::unique_ptr<CBuildImageBase> CMapWnd::NewBuilder()
     builder->SetRenderer(m_pRenderer.get());
     // The frames draw the build through the compositor; hover tips read the
     // tip picture.
-    builder->LetMainPixelsGoWhenBuilt();
+    builder->LetMainPictureBeSizeOnly();
     // A map in a tile has no item menu, and shows hover tips in route mode
     // alone.
     if (m_inTile && m_mouseMode != kModeRoute)
-        builder->LetTipPixelsGoWhenBuilt();
+        builder->LetTipPictureBeSizeOnly();
     return builder;
 }
 

@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -133,11 +134,20 @@ struct SMapWindow {
         renderer.CreateContext(kWidth, kHeight, true);
     }
 
-    // A builder over the compositor, its view around the centre.
+    // A map in an in-flight page's tile, which reads no items under the
+    // pointer; else the planner's map.
+    bool inTile = false;
+
+    // A builder over the compositor, its view around the centre, told what
+    // the map window tells it: the compositor draws it, and a map in a tile
+    // reads no items.
     std::unique_ptr<CBuildImageBase> NewBuilder()
     {
         auto builder = std::make_unique<CBuildImageBase>(level, &settings, nullptr, root, FindBenchIcon, false);
         builder->SetRenderer(&renderer);
+        builder->LetMainPictureBeSizeOnly();
+        if (inTile)
+            builder->LetTipPictureBeSizeOnly();
         const POINT pixel = builder->GetProjection()->PointToPixel(centre);
         builder->SetViewParams({0, 0, kWidth, kHeight}, pixel.x, pixel.y, 0);
         builder->SetCenterPoint(centre);
@@ -393,8 +403,25 @@ inline double ThreadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// A figure of the process's status in MB: VmRSS, the resident set now, or
+// VmHWM, its peak since the last ResetResidentPeak. 0 when not told.
+inline double StatusMb(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024;
+    return 0;
+}
+
+inline void ResetResidentPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // Rebuilds as the window makes them: a new builder over the same compositor.
-// The first build of the process is timed apart.
+// The first build of the process is timed apart. build_mb: the most the
+// resident set grew by during a rebuild, the shown build held meanwhile.
 inline void TimeRebuilds(benchmark::State& state, SMapWindow& window)
 {
     static double firstMs = -1;
@@ -410,13 +437,20 @@ inline void TimeRebuilds(benchmark::State& state, SMapWindow& window)
     state.counters["first_ms"] = firstMs;
     state.counters["first_cpu_ms"] = firstCpuMs;
     std::unique_ptr<CBuildImageBase> shown;
+    double buildMb = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        ResetResidentPeak();
+        const double startMb = StatusMb("VmRSS");
+        state.ResumeTiming();
         auto next = window.Build();
         // The window drops the shown build once the next one is in.
         state.PauseTiming();
+        buildMb = std::max(buildMb, StatusMb("VmHWM") - startMb);
         shown = std::move(next);
         state.ResumeTiming();
     }
+    state.counters["build_mb"] = buildMb;
 }
 
 // The first rebuild of fresh processes: this program run again, runs

@@ -3,7 +3,8 @@
 // airways and airspace over them) at 1280 x 1024 on the software renderer:
 // a frame with the read-back every paint does (of a still map, of one being
 // dragged and of one moved otherwise) and a map rebuild at every zoom level
-// over the middle of the nation. The first rebuild of the process is reported apart (first_ms);
+// over the middle of the nation, as the planner's map and as a map in an in-flight page's tile
+// (BM_NationTileRebuild) build it. The first rebuild of the process is reported apart (first_ms);
 // BM_NationFirstRebuildOfFreshProcesses times it at level 1 in eight fresh processes; at another
 // level, run that level alone, e.g. --benchmark_filter=BM_NationRebuild/3$.
 // BM_RealNationFramesAfterRebuild draws the frames after rebuilds over the
@@ -132,6 +133,16 @@ void BM_NationRebuild(benchmark::State& state)
     TimeRebuilds(state, window);
 }
 
+// The same as a map in an in-flight page's tile builds it.
+void BM_NationTileRebuild(benchmark::State& state)
+{
+    if (!HasContext(state))
+        return;
+    SMapWindow window(Nation().data, static_cast<int>(state.range(0)), Nation().middle);
+    window.inTile = true;
+    TimeRebuilds(state, window);
+}
+
 // The first rebuild at level 1 in each of eight fresh processes.
 void BM_NationFirstRebuildOfFreshProcesses(benchmark::State& state)
 {
@@ -145,6 +156,7 @@ BENCHMARK(BM_NationMovedFrameDrawnWhole)->DenseRange(1, 8)->Unit(benchmark::kMil
 BENCHMARK(BM_NationFramesAfterRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealNationFramesAfterRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NationTileRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationFirstRebuildOfFreshProcesses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

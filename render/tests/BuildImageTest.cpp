@@ -185,63 +185,74 @@ TEST(BuildImage, BuildWithACompositorClearsItsListsAndKeepsOtherIconKinds)
 }
 
 // A 2000 x 1400 window's build drawn through a compositor, told first
-// what it may let go.
+// what it may let go, with the probe above among its layers.
 struct SComposedBuild {
     CFinalDraw renderer;
     SView view{3, CChartPoint(47, -122), 2000, 1400, 0};
+    CResidentPagesProbe* probe = new CResidentPagesProbe;
 
     explicit SComposedBuild(const std::function<void(CBuildImageBase&)>& tell)
     {
         view.builder->SetRenderer(&renderer);
         tell(*view.builder);
+        view.builder->AddLayer(probe);
         view.builder->Build();
     }
 };
 
-// A window that draws its build through the compositor alone lets the main
-// picture's pixels go once the build is done (a picture of up to 11 MB,
-// filled white and never shown); one that reads it keeps them.
+// A window that draws its build through the compositor alone reads only the
+// main picture's size: a picture of up to 11 MB that holds no memory, not
+// even while the build runs, and that the warm-up does not make ahead. One
+// that reads the picture has it filled before the layers draw.
 TEST(BuildImage, AWindowDrawnByItsCompositorKeepsNoMainPixels)
 {
     for (const bool letGo : {false, true}) {
         SCOPED_TRACE(letGo);
         const SComposedBuild build([letGo](CBuildImageBase& builder) {
             if (letGo)
-                builder.LetMainPixelsGoWhenBuilt();
+                builder.LetMainPictureBeSizeOnly();
         });
         const SView& view = build.view;
         const CGDImage& main = *view.builder->GetMainImage();
         EXPECT_EQ(main.GetWidth(), 2000);
+        EXPECT_EQ(view.builder->GetPictureSizes().size(), letGo ? 1u : 2u);
         const long pages = ResidentPixelPages(main);
         const long all = WholePixelPages(main);
-        if (letGo)
+        if (letGo) {
             EXPECT_EQ(pages, 0);
-        else
+            EXPECT_EQ(build.probe->mainPages, 0);
+        } else {
             EXPECT_GE(pages, all);
+            EXPECT_GE(build.probe->mainPages, all);
+        }
     }
 }
 
-// A window that reads no item under the pointer lets the tip picture's
-// pixels go once the build is done, and reads no items from it; the picture
-// keeps its size, which the weather flags' hit picture takes. One that reads
-// items keeps them.
+// A window that reads no item under the pointer has a tip picture of its
+// size alone, which the weather flags' hit picture takes: it holds no
+// memory while the build runs nor after, the warm-up does not make it, and
+// the window reads no items from it. One that reads items keeps them.
 TEST(BuildImage, AWindowThatReadsNoItemsKeepsNoTipPixels)
 {
     for (const bool letGo : {false, true}) {
         SCOPED_TRACE(letGo);
         const SComposedBuild build([letGo](CBuildImageBase& builder) {
             if (letGo)
-                builder.LetTipPixelsGoWhenBuilt();
+                builder.LetTipPictureBeSizeOnly();
         });
         const SView& view = build.view;
         const CGDImage& tips = *view.builder->GetTipImage();
         EXPECT_EQ(tips.GetWidth(), 2000);
         EXPECT_EQ(tips.GetHeight(), view.builder->GetMainImage()->GetHeight());
+        EXPECT_EQ(view.builder->GetPictureSizes().size(), letGo ? 1u : 2u);
         if (letGo) {
             EXPECT_EQ(ResidentPixelPages(tips), 0);
+            EXPECT_EQ(build.probe->tipPages, 0);
             EXPECT_EQ(view.builder->GetTipHits(), nullptr);
+            EXPECT_EQ(view.builder->GetTipsToDraw(), nullptr);
         } else {
             EXPECT_GE(ResidentPixelPages(tips), WholePixelPages(tips));
+            EXPECT_GE(build.probe->tipPages, WholePixelPages(tips));
             EXPECT_EQ(view.builder->GetTipHits(), &tips);
         }
     }

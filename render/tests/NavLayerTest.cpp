@@ -28,6 +28,7 @@
 #include "OBSList.h"
 #include "PlainSymbol.h"
 #include "ObstacleFileWriter.h"
+#include "ResidentPixelPages.h"
 #include "RotatedCoordSystem.h"
 #include "RunwayList.h"
 #include "SUASList.h"
@@ -305,6 +306,50 @@ TEST_F(NavLayer, PointsShowTheirSymbolsAndTipsButNumberedFixesNothing)
     EXPECT_EQ(window.builder.GetTipImage()->GetPixel(50, 70), -1);
     ASSERT_EQ(window.builder.GetLabelList()->GetSize(), 1);
     EXPECT_EQ(window.builder.GetLabelList()->ItemAt(0)->GetText(), "987");
+}
+
+// A map that reads no items under the pointer (a tile's) paints none into
+// its tip picture, whose memory is never put in, and shows the frame and
+// labels, and lists the tips, of one that reads them.
+TEST_F(NavLayer, AMapThatReadsNoItemsPaintsNoTipsAndShowsTheSameMap)
+{
+    std::unique_ptr<CGDImage> frames[2];
+    std::vector<std::string> labels[2];
+    std::vector<std::string> tips[2];
+    for (const bool readsItems : {true, false}) {
+        SNavWindow window(5);
+        SMapLevelLayers& on = window.prefs.GetLayers();
+        on.airports = on.vors = on.ndbs = on.wpts = on.latLngLines = 1;
+        on.aptLabel = on.vorLabel = on.ndbLabel = on.wptLabel = 1;
+        InstallAirports("KAAA,AAA,ALPHA FIELD,," + window.Row(30, 30) + ",0,0,5000,1\n");
+        InstallVORs("VVV,VICTOR," + window.Row(90, 30) + ",1,15,113.9\n");
+        InstallNDBs("NNN,NOVEMBER," + window.Row(120, 30) + ",0,350\n");
+        InstallFixes("FIXAA," + window.Row(150, 30) + "\n");
+        if (!readsItems)
+            window.builder.LetTipPictureBeSizeOnly();
+        auto* layer = new CBuildImageNavInfo(nullptr);
+        layer->SetZoomLevel(window.prefs.GetLevel());
+        layer->SetMapPrefs(&window.prefs);
+        window.builder.AddLayer(layer);
+        auto* probe = new CResidentPagesProbe;
+        window.builder.AddLayer(probe);
+        window.builder.Build();
+        if (!readsItems) {
+            EXPECT_EQ(probe->tipPages, 0);
+        }
+        frames[readsItems] = window.Frame();
+        ASSERT_NE(frames[readsItems], nullptr);
+        for (int i = 0; i < window.builder.GetLabelList()->GetSize(); ++i)
+            labels[readsItems].push_back(window.builder.GetLabelList()->ItemAt(i)->GetText());
+        for (const int kind : {CBuildImageNavInfo::kTipOther, CBuildImageNavInfo::kTipAirport,
+                               CBuildImageNavInfo::kTipVor, CBuildImageNavInfo::kTipNdb, CBuildImageNavInfo::kTipFix})
+            for (const std::string& text : window.TipTexts(kind))
+                tips[readsItems].push_back(text);
+    }
+    EXPECT_TRUE(frames[0]->Equals(*frames[1]));
+    EXPECT_EQ(labels[0], labels[1]);
+    EXPECT_EQ(labels[0].size(), 4u);
+    EXPECT_EQ(tips[0], tips[1]);
 }
 
 TEST_F(NavLayer, PointsWhosePictureIsMissingShowThePlainSymbolOfTheirKind)

@@ -1,7 +1,9 @@
 #pragma once
 // The pages of a picture's pixels that hold memory: what a picture whose
-// pixels went back to the system no longer holds.
+// pixels went back to the system, or were never put in, does not hold.
 
+#include "BaseLayer.h"
+#include "BuildImageBase.h"
 #include "GDImage.h"
 
 #include <sys/mman.h>
@@ -29,3 +31,16 @@ inline long WholePixelPages(const CGDImage& picture)
 {
     return static_cast<long>(picture.GetWidth()) * picture.GetHeight() * 4 / sysconf(_SC_PAGESIZE);
 }
+
+// A layer that reads, when its turn to draw comes, how many pages of its
+// build's main and tip pictures hold memory.
+class CResidentPagesProbe : public CBaseLayer {
+public:
+    void Draw(CGDImage*, int) override
+    {
+        mainPages = ResidentPixelPages(*GetOwner()->GetMainImage());
+        tipPages = ResidentPixelPages(*GetOwner()->GetTipImage());
+    }
+    long mainPages = -1;
+    long tipPages = -1;
+};

@@ -10,6 +10,7 @@
 #include "DrawTextList.h"
 #include "GDImage.h"
 #include "MapViewRules.h"
+#include "PixelBlock.h"
 #include "NavListGlobals.h"
 #include "RotatedCoordSystem.h"
 #include "TFRList.h"
@@ -59,15 +60,18 @@ POINT InPicture(const CTFRObject& tfr, double latitude, double longitude)
 }
 
 // A map build at the zoom level around the centre with the layer, placed as
-// the map window places it: east of the date line a turn west.
+// the map window places it: east of the date line a turn west. readsItems:
+// the window reads the items under the pointer.
 struct SMapBuild {
     SMapBuild(int zoom, CBuildTFRLayer* layer, const CChartPoint& centre = CChartPoint(47.5, -122.3),
-              int width = 800, int height = 600)
+              int width = 800, int height = 600, bool readsItems = true)
         : builder(zoom, &settings, nullptr, "", nullptr, true)
     {
         const POINT pixel = builder.GetProjection()->PointToPixel(WithinScrollBoxTurn(centre));
         builder.SetViewParams({0, 0, width, height}, pixel.x, pixel.y, 0);
         builder.SetCenterPoint(centre);
+        if (!readsItems)
+            builder.LetTipPictureBeSizeOnly();
         builder.AddLayer(layer);
         builder.Build();
     }
@@ -200,6 +204,23 @@ TEST(TFRMapPass, EachCircleIsAGroupWithItsTipBandAndLabel)
     const POINT centre = map.builder.GetImageCoords()->PointToPixel(CChartPoint(47.5, -122.3));
     EXPECT_EQ(map.builder.GetTipImage()->GetPixel(centre.x, centre.y), CBuildImageBase::kNoTip);
 
+}
+
+// A map that reads no items under the pointer (a tile's) lists the same
+// tips and labels, and the pass makes none of its working pictures, each the
+// map's size, for tip bands no one reads.
+TEST(TFRMapPass, AMapThatReadsNoItemsGetsItsLabelsWithoutWorkingPictures)
+{
+    TFRSet set({{"4/4444", kTwoCircles}, {"5/5555", kCircleWithHole}});
+    // Also makes the restrictions' own pictures, and leaves the map's
+    // pictures in the pool for the build below.
+    const std::vector<std::string> labels = SMapBuild(8, ShownLayer(set.list)).Labels();
+    const std::size_t heldBefore = PixelBlockBytesHeld();
+    ResetPixelBlockPeak();
+    const SMapBuild map(8, ShownLayer(set.list), CChartPoint(47.5, -122.3), 800, 600, false);
+    EXPECT_LT(PixelBlockPeakBytes() - heldBefore, std::size_t(800) * 600 * 4);
+    EXPECT_EQ(map.Labels(), labels);
+    EXPECT_EQ(map.builder.GetTipList()->GetSize(), 3);
 }
 
 // Each group is named once on the map: in the first build, which also makes
