@@ -1,6 +1,7 @@
 #include "PdfViewWnd.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHideEvent>
 #include <QPdfDocument>
@@ -20,6 +21,13 @@ namespace {
 constexpr int kMaxPrintDpi = 300;
 constexpr double kPointsPerInch = 72.0;
 
+// The view's drawing thread reads the document, and through it the bytes,
+// until the view lets go of it: letting go waits for the page being drawn.
+void ReleaseDocument(QPdfView* view)
+{
+    view->setDocument(nullptr);
+}
+
 } // namespace
 
 CPdfViewWnd::CPdfViewWnd(QWidget* parent)
@@ -30,21 +38,29 @@ CPdfViewWnd::CPdfViewWnd(QWidget* parent)
     m_pView->setDocument(m_pDocument);
 }
 
+CPdfViewWnd::~CPdfViewWnd()
+{
+    // Children go in the order they were made: the bytes and the document
+    // before the view, whose thread may still be drawing from them.
+    ReleaseDocument(m_pView);
+}
+
 void CPdfViewWnd::ShowFile(const std::string& path)
 {
     m_strPath = path;
-    // Loaded into the view as when it shows, where it was scrolled to.
-    if (!m_pView->document())
-        Reattach();
+    // A view that drew, or is drawing, the old file's pages would show them
+    // over the new file's: its page pictures outlive a reload.
+    ReplaceView();
     m_pDocument->close();
     m_pBytes->close();
     QFile file(QString::fromStdString(path));
-    if (path.empty() || !file.open(QIODevice::ReadOnly))
-        return;
-    // The document reads from its own copy of the bytes, never from the file.
-    m_pBytes->setData(file.readAll());
-    m_pBytes->open(QIODevice::ReadOnly);
-    m_pDocument->load(m_pBytes);
+    if (!path.empty() && file.open(QIODevice::ReadOnly)) {
+        // The document reads from its own copy of the bytes, never from the file.
+        m_pBytes->setData(file.readAll());
+        m_pBytes->open(QIODevice::ReadOnly);
+        m_pDocument->load(m_pBytes);
+    }
+    ShowDocument({});
 }
 
 int CPdfViewWnd::GetPageCount() const
@@ -99,20 +115,42 @@ void CPdfViewWnd::hideEvent(QHideEvent* event)
     if (event->spontaneous() || !m_pView->document())
         return;
     m_hiddenScroll = {m_pView->horizontalScrollBar()->value(), m_pView->verticalScrollBar()->value()};
-    // Without its document the view keeps no drawn page.
-    m_pView->setDocument(nullptr);
+    // A fresh view keeps no drawn page, nor takes one still being drawn.
+    ReplaceView();
 }
 
 void CPdfViewWnd::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_pView->document())
-        Reattach();
+        ShowDocument(m_hiddenScroll);
 }
 
-void CPdfViewWnd::Reattach()
+void CPdfViewWnd::ShowDocument(QPoint scroll)
 {
     m_pView->setDocument(m_pDocument);
-    m_pView->horizontalScrollBar()->setValue(m_hiddenScroll.x());
-    m_pView->verticalScrollBar()->setValue(m_hiddenScroll.y());
+    // The view shows or hides its scroll bars by a queued call. A page asked
+    // for before it comes would be drawn for the other width and kept,
+    // scaled to this one.
+    QCoreApplication::sendPostedEvents(m_pView, QEvent::MetaCall);
+    m_pView->horizontalScrollBar()->setValue(scroll.x());
+    m_pView->verticalScrollBar()->setValue(scroll.y());
+}
+
+void CPdfViewWnd::ReplaceView()
+{
+    auto* fresh = new QPdfView(this);
+    fresh->setPageMode(m_pView->pageMode());
+    fresh->setZoomMode(m_pView->zoomMode());
+    fresh->setZoomFactor(m_pView->zoomFactor());
+    fresh->setGeometry(rect());
+    const bool focused = m_pView->hasFocus();
+    ReleaseDocument(m_pView);
+    m_pView->hide();
+    // Not deleted at once: the old view may be the one whose event led here.
+    m_pView->deleteLater();
+    m_pView = fresh;
+    fresh->show();
+    if (focused)
+        fresh->setFocus();
 }

@@ -3,7 +3,9 @@
 // file is read once and not held open, so the program may remove or replace
 // it while it shows. Hidden (another tab chosen, the main window left for
 // the cockpit), the view lets its drawn pages go; shown again, it draws them
-// anew where it was scrolled to.
+// anew where it was scrolled to. Each file shown, and each hiding, gets a
+// fresh page view: the old one keeps, and may still be drawing on its own
+// thread, pages of what was shown before.
 
 #include <QPoint>
 #include <QWidget>
@@ -18,6 +20,7 @@ class QPrinter;
 class CPdfViewWnd : public QWidget {
 public:
     explicit CPdfViewWnd(QWidget* parent = nullptr);
+    ~CPdfViewWnd() override;
 
     // Shows the file; an empty path, or a file that cannot be read, shows
     // nothing.
@@ -25,6 +28,7 @@ public:
     const std::string& GetShownPath() const { return m_strPath; }
     // Pages of the file shown; 0 for none.
     int GetPageCount() const;
+    // The page view now shown; another one after ShowFile or hiding.
     QPdfView* GetView() const { return m_pView; }
     // Prints the pages in the printer's range (all when it has none), each
     // turned as the page is and fitted to the paper. False when nothing is
@@ -37,8 +41,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The document back in the view, scrolled as when it was hidden.
-    void Reattach();
+    // The document in the view, scrolled to that point.
+    void ShowDocument(QPoint scroll);
+    // A page view drawing nothing yet, zoomed as the shown one, in its place.
+    void ReplaceView();
 
     std::string m_strPath;
     QBuffer* m_pBytes;

@@ -10,6 +10,7 @@
 #include <QPdfView>
 #include <QPdfWriter>
 #include <QScrollBar>
+#include <QThread>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@
 
 namespace {
 
-// A file of three pages, each with its number and a frame.
-void WriteThreePages(const std::string& path)
+// A file of three pages, each with its title, its number and a frame.
+void WriteThreePages(const std::string& path, const QString& title = QStringLiteral("Page"))
 {
     QPdfWriter writer(QString::fromStdString(path));
     QPainter painter(&writer);
@@ -28,7 +29,7 @@ void WriteThreePages(const std::string& path)
             writer.newPage();
         painter.drawRect(500, 500, 6000, 8000);
         painter.setFont(QFont("DejaVu Sans", 40));
-        painter.drawText(1000, 3000, QString("Page %1").arg(page));
+        painter.drawText(1000, 3000, QString("%1 %2").arg(title).arg(page));
     }
 }
 
@@ -40,7 +41,8 @@ QImage Shown(CPdfViewWnd& viewer)
 // The view draws its pages on a thread of its own, and two grabs may agree
 // while a page is still being drawn there (a slow or loaded machine). Drawn
 // on this thread instead, every page asked for by one grab is in the view
-// by the next, so two grabs that agree show every page.
+// by the next, so two grabs that agree show every page. It holds for the
+// page view now shown: a file shown, or the viewer hidden, brings another.
 void DrawPagesOnThisThread(CPdfViewWnd& viewer)
 {
     QPdfPageRenderer* renderer = viewer.GetView()->findChild<QPdfPageRenderer*>();
@@ -61,6 +63,17 @@ QImage SettledPicture(CPdfViewWnd& viewer)
     return last;
 }
 
+// The pages of the file as a fresh viewer of that size shows them.
+QImage FreshPicture(const std::string& path, QSize size)
+{
+    CPdfViewWnd viewer;
+    viewer.resize(size);
+    viewer.ShowFile(path);
+    DrawPagesOnThisThread(viewer);
+    viewer.show();
+    return SettledPicture(viewer);
+}
+
 } // namespace
 
 TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
@@ -69,9 +82,9 @@ TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
     const std::string path = (folder / "report.pdf").string();
     WriteThreePages(path);
     CPdfViewWnd viewer;
-    DrawPagesOnThisThread(viewer);
     viewer.resize(300, 200);
     viewer.ShowFile(path);
+    DrawPagesOnThisThread(viewer);
     viewer.show();
     ASSERT_EQ(viewer.GetPageCount(), 3);
     QTest::qWait(100);
@@ -83,6 +96,7 @@ TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
     viewer.hide();
     EXPECT_EQ(viewer.GetView()->document(), nullptr);
     EXPECT_EQ(viewer.GetPageCount(), 3);
+    DrawPagesOnThisThread(viewer);
 
     viewer.show();
     EXPECT_EQ(viewer.GetView()->verticalScrollBar()->value(), scrolled);
@@ -100,9 +114,9 @@ TEST(PdfViewWnd, FileShownWhileHiddenLooksAsInAViewNeverHidden)
     WriteThreePages(second);
     const auto shownAfterSecondFile = [&](bool hiddenMeanwhile) {
         CPdfViewWnd viewer;
-        DrawPagesOnThisThread(viewer);
         viewer.resize(300, 200);
         viewer.ShowFile(first);
+        DrawPagesOnThisThread(viewer);
         viewer.show();
         QTest::qWait(100);
         viewer.GetView()->verticalScrollBar()->setValue(viewer.GetView()->verticalScrollBar()->maximum() / 3);
@@ -110,6 +124,7 @@ TEST(PdfViewWnd, FileShownWhileHiddenLooksAsInAViewNeverHidden)
         if (hiddenMeanwhile)
             viewer.hide();
         viewer.ShowFile(second);
+        DrawPagesOnThisThread(viewer);
         viewer.show();
         return std::make_pair(SettledPicture(viewer), viewer.GetView()->verticalScrollBar()->value());
     };
@@ -117,5 +132,51 @@ TEST(PdfViewWnd, FileShownWhileHiddenLooksAsInAViewNeverHidden)
     const auto hidden = shownAfterSecondFile(true);
     EXPECT_EQ(hidden.second, neverHidden.second);
     EXPECT_EQ(hidden.first, neverHidden.first);
+    RemoveScratchFolder(folder);
+}
+
+// A file shown while the view still draws the pages of another comes out as
+// in a fresh view: no page of the other file is left on the screen.
+TEST(PdfViewWnd, FileShownWhileAnotherIsDrawnLooksAsInAFreshView)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
+    const std::string route = (folder / "route.pdf").string();
+    const std::string weather = (folder / "weather.pdf").string();
+    WriteThreePages(route, QStringLiteral("Route"));
+    WriteThreePages(weather, QStringLiteral("Weather"));
+    const QSize size(300, 400);
+    const QImage freshWeather = FreshPicture(weather, size);
+    ASSERT_NE(freshWeather, FreshPicture(route, size));
+
+    CPdfViewWnd viewer;
+    viewer.resize(size / 2);
+    viewer.ShowFile(route);
+    viewer.show();
+    QTest::qWait(50);
+    viewer.resize(size);
+    // The view asks for the route's pages at the new size; its thread draws
+    // them while this one is busy, and they wait to be taken in.
+    viewer.grab();
+    QThread::msleep(200);
+    viewer.ShowFile(weather);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(viewer) == freshWeather; }, 5000));
+    RemoveScratchFolder(folder);
+}
+
+// A viewer closed while its thread draws pages leaves that thread nothing
+// freed to read: the bytes and the document outlive the drawing.
+TEST(PdfViewWnd, ClosedWhileItsPagesAreDrawn)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
+    const std::string path = (folder / "report.pdf").string();
+    WriteThreePages(path);
+    for (int round = 0; round < 10; ++round) {
+        CPdfViewWnd viewer;
+        viewer.resize(600, 2000);
+        viewer.ShowFile(path);
+        viewer.show();
+        ASSERT_EQ(viewer.GetPageCount(), 3);
+        viewer.grab();
+    }
     RemoveScratchFolder(folder);
 }
