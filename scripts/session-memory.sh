@@ -35,7 +35,9 @@
 # PAGE_SAMPLES=1 adds a sample after every in-flight page. POLL_MS=15 also
 # polls VmRSS every 15 ms and writes, beside each session's log (.peaks), the
 # highest VmRSS between each sample and the one before, and how many seconds
-# before the sample it came.
+# before the sample it came. SMAPS=1 also tells, at each sample and at the
+# peak, which mappings (files, heap, anonymous) the resident set is made of
+# (.smaps and .peak-smaps beside each session's log).
 #
 # Needs xvfb-run, openbox, xdotool and imagemagick (SHOTS=1 keeps a
 # screenshot at every sample in OUT). The controls are clicked where a
@@ -91,7 +93,7 @@ session() {
     unset XDG_DATA_HOME XDG_CONFIG_HOME
     export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1
     export PROGRAM="$program" ROUTE="$root/data/SeattleToEverett.dts" LOG="$log" SHOTS="${SHOTS:-}"
-    export PAGE_SAMPLES="${PAGE_SAMPLES:-}" POLL_MS="${POLL_MS:-}"
+    export PAGE_SAMPLES="${PAGE_SAMPLES:-}" POLL_MS="${POLL_MS:-}" SMAPS="${SMAPS:-}"
     export PLANNING="$planning" FLIGHT="$flight" AFTER="$after"
     xvfb-run -a -s "-screen 0 1400x1000x24" bash "$root/scripts/session-replay.sh"
   ) || true

@@ -10,15 +10,33 @@
 # VmRSS since the sample before and when it came: the transients (a zoom's
 # build, a page switch) that the samples miss. Times are written with a
 # decimal point whatever the locale, for awk to read.
+# SMAPS=1 adds to $LOG.smaps, at each sample, what the resident set is made
+# of: each mapped file and the program's own memory (heap, anonymous
+# mappings, stacks), with its resident and anonymous MB; with POLL_MS, the
+# same at the highest VmRSS of the whole run (to within a MB) goes to
+# $LOG.peak-smaps.
 set -uo pipefail
 openbox >/dev/null 2>&1 &
 "$PROGRAM" "$ROUTE" >"$LOG.program" 2>&1 &
 pid=$!
 : >"$LOG"
-POLL_MS=${POLL_MS:-}
+POLL_MS=${POLL_MS:-} SMAPS=${SMAPS:-}
+
+# The resident set by mapping name (a file, [heap], [stack], or [anon] for
+# the nameless ones), largest first, in MB: resident, anonymous, mappings.
+mappings() {
+  awk '
+    /^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anon]"; count[name]++; next }
+    /^Rss:/ { rss[name] += $2; total += $2 }
+    /^Anonymous:/ { anon[name] += $2 }
+    END {
+      printf "%-60s %8.1f\n", "total", total / 1024
+      for (n in rss) if (rss[n] >= 512) printf "%-60s %8.1f %8.1f %5d\n", n, rss[n] / 1024, anon[n] / 1024, count[n]
+    }' /proc/$pid/smaps 2>/dev/null | sort -k2,2nr
+}
 
 poll() {
-  local key value unit rss hwm interval
+  local key value unit rss hwm interval top=0
   interval=$(awk -v ms="$POLL_MS" 'BEGIN { printf "%.3f", ms / 1000 }')
   while [ -r /proc/$pid/status ]; do
     rss='' hwm=''
@@ -26,6 +44,11 @@ poll() {
       case $key in VmRSS:) rss=$value ;; VmHWM:) hwm=$value ;; esac
     done </proc/$pid/status 2>/dev/null
     [ -n "$rss" ] && printf '%s\t%d\t%d\n' "${EPOCHREALTIME/,/.}" $((rss / 1024)) $((hwm / 1024))
+    # A new high by a MB or more: what it is made of, read while it lasts.
+    if [ -n "$SMAPS" ] && [ -n "$rss" ] && [ "$rss" -ge $((top + 1024)) ]; then
+      top=$rss
+      mappings >"$LOG.peak-smaps.new" && mv "$LOG.peak-smaps.new" "$LOG.peak-smaps"
+    fi
     sleep "$interval"
   done >"$LOG.poll"
 }
@@ -62,6 +85,7 @@ sample() {
     END { printf "%s\t%.1f\t%.1f\t%.1f\t%.1f\n", what, rss / 1024, hwm / 1024, own / 1024, mapped / 1024 }
   ' /proc/$pid/status /proc/$pid/smaps >>"$LOG"
   if [ -n "$POLL_MS" ]; then printf '%s\t%s\n' "${EPOCHREALTIME/,/.}" "$1" >>"$LOG.steps"; fi
+  if [ -n "$SMAPS" ]; then { echo "== $1"; mappings; } >>"$LOG.smaps"; fi
   if [ -n "$SHOTS" ]; then import -window root "$LOG-$(tr ' ' _ <<<"$1").png"; fi
 }
 click() { xdotool mousemove "$1" "$2" click 1; sleep "$3"; }
