@@ -131,6 +131,8 @@ protected:
     }
 
     using Kind = SNavField::Kind;
+    // Each list installed replaces the one before, which goes with it: a
+    // test may build its maps over the same lists twice.
     // Rows: icao,ident,name,lat,lon,runway,flags.
     void InstallAirports(const std::string& rows)
     {
@@ -139,7 +141,7 @@ protected:
                        {Kind::MicroDegrees, "lat", 0, true}, {Kind::MicroDegrees, "lon"}, {Kind::Int, "elevation"},
                        {Kind::Int, "magvar"}, {Kind::Int, "runway"}, {Kind::Int, "flags"}}},
                      "icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n" + rows);
-        theAirportList = new CAirportList(Root(), m_access.get());
+        delete theAirportList.exchange(new CAirportList(Root(), m_access.get()));
     }
     // Rows: ident,name,lat,lon,class,magvar,mhz.
     void InstallVORs(const std::string& rows)
@@ -149,7 +151,7 @@ protected:
                        {Kind::MicroDegrees, "lon"}, {Kind::Int, "class"}, {Kind::Int, "magvar"}, {Kind::Real, "mhz"},
                        {Kind::Skip, "", 4}}},
                      "ident,name,lat,lon,class,magvar,mhz\n" + rows);
-        theVORList = new CVORList(Root(), m_access.get());
+        delete theVORList.exchange(new CVORList(Root(), m_access.get()));
     }
     void InstallNDBs(const std::string& rows)
     {
@@ -157,18 +159,18 @@ protected:
                      {{{Kind::Name, "ident"}, {Kind::Name, "name"}, {Kind::MicroDegrees, "lat", 0, true},
                        {Kind::MicroDegrees, "lon"}, {Kind::Int, "magvar"}, {Kind::Real, "khz"}}},
                      "ident,name,lat,lon,magvar,khz\n" + rows);
-        theNDBList = new CNDBList(Root(), m_access.get());
+        delete theNDBList.exchange(new CNDBList(Root(), m_access.get()));
     }
     void InstallFixes(const std::string& rows)
     {
         WriteIndexed("wpt.dat", {{{Kind::Name, "ident"}, {Kind::MicroDegrees, "lat", 0, true}, {Kind::MicroDegrees, "lon"}}},
                      "ident,lat,lon\n" + rows);
-        theWPTList = new CWPTList(Root(), m_access.get());
+        delete theWPTList.exchange(new CWPTList(Root(), m_access.get()));
     }
     void InstallObstacles(const std::vector<SObstacleSource>& obstacles)
     {
         Write("dof.dat", ObstacleFileBytes(0, 1, obstacles));
-        theOBSList = new COBSList(Root(), m_access.get());
+        delete theOBSList.exchange(new COBSList(Root(), m_access.get()));
     }
     void InstallRunways(const std::string& rows)
     {
@@ -177,7 +179,7 @@ protected:
         ASSERT_TRUE(BuildAirportDetailFile("runway", Table("ident,lat1,lon1,lat2,lon2\n" + rows), 0, 1, content, error))
             << error;
         Write("runway.dat", content);
-        theRunwayList = new CRunwayList(Root(), false, m_access.get());
+        delete theRunwayList.exchange(new CRunwayList(Root(), false, m_access.get()));
     }
     void InstallAirways(const std::vector<SAirwaySegmentSource>& segments)
     {
@@ -188,8 +190,8 @@ protected:
     {
         Write("suas.dat", AirspaceFileBytes(0, 1, suas, EAirspacePoints::Degrees));
         Write("term.dat", AirspaceFileBytes(0, 1, term, EAirspacePoints::MicroDegrees));
-        theSUASList = new CSUASList(Root(), m_access.get());
-        theTermList = new CTermList(Root(), m_access.get());
+        delete theSUASList.exchange(new CSUASList(Root(), m_access.get()));
+        delete theTermList.exchange(new CTermList(Root(), m_access.get()));
     }
 
     std::filesystem::path m_root;
