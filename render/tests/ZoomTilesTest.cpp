@@ -118,7 +118,7 @@ TEST_F(ZoomTiles, TheShownBuildsTexturesGoBeforeTheNextLevelIsRead)
             const std::unique_ptr<CBuildImageBase> next = Builder(step.nextKind, step.nextZoom);
             if (letGoFirst)
                 next->LetUnkeptTilesGoFirst();
-            const std::size_t heapBefore = HeapInUse();
+            [[maybe_unused]] const std::size_t heapBefore = HeapInUse();
             BuildWindowOver(m_renderer, *next, kWidth, kHeight, kSeattleCentre);
             // The build is done and no frame has shown it yet: the most the
             // renderer holds at once.

@@ -99,8 +99,10 @@ TEST_F(InFlightPagesTest, TilesMakeTheBlockWindowOfTheirType)
         for (const auto& [type, windows] : cases) {
             tile.SetTile(type, 0, &prefs);
             ASSERT_EQ(tile.GetBlockCount(), static_cast<int>(windows.size())) << type;
-            for (int i = 0; i < tile.GetBlockCount(); ++i)
-                EXPECT_EQ(typeid(*tile.GetBlockWindow(i)), *windows[i]) << type;
+            for (int i = 0; i < tile.GetBlockCount(); ++i) {
+                const auto& window = *tile.GetBlockWindow(i);
+                EXPECT_EQ(typeid(window), *windows[i]) << type;
+            }
         }
         tile.SetTile(1, 0, &prefs);
         EXPECT_NE(tile.GetBlockMap(0), nullptr);
