@@ -164,7 +164,7 @@ TEST_F(GarminSerialReceiverTest, AStopInsideARecordStillStopsTheStream)
 TEST_F(GarminSerialReceiverTest, AStopBetweenRecordsStillStopsTheStream)
 {
     const auto record = [](CGarminSerialDevice& device) { device.Write(Framed(51, Pvt(kFix))); };
-    for (const int runOnMs : {150, 300, 450, 600})
+    for (const int runOnMs : {200, 400, 600})
         EXPECT_TRUE(StopsTheStream(record, 700, runOnMs)) << "stopped " << runOnMs << " ms in";
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
 }

@@ -8,6 +8,7 @@
 #include "ChartFileWriter.h"
 #include "ChartGlobals.h"
 #include "DataFileAccess.h"
+#include "EventLoopEnds.h"
 #include "FakeMessageBox.h"
 #include "FullScreenDlg.h"
 #include "GDImage.h"
@@ -461,11 +462,7 @@ TEST_F(ApproachTab, ExitEndsTheProgramWithThePlateFullScreenOrPutAway)
         // The program's event loop, ended by Exit or, when nothing ends it, by the test.
         QApplication::setQuitOnLastWindowClosed(true);
         QTimer::singleShot(0, [&] { shown.frame.RouteCommand(ID_APP_EXIT); });
-        QTimer hang;
-        hang.setSingleShot(true);
-        QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        hang.start(5000);
-        EXPECT_EQ(QApplication::exec(), 0) << (putAway ? "viewer put away" : "viewer still up");
+        EXPECT_TRUE(EndsWithin(5000, [this] { app.Run(); })) << (putAway ? "viewer put away" : "viewer still up");
     }
 }
 
