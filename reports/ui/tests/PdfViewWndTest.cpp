@@ -63,14 +63,16 @@ QImage SettledPicture(CPdfViewWnd& viewer)
     return last;
 }
 
-// The pages of the file as a fresh viewer of that size shows them.
-QImage FreshPicture(const std::string& path, QSize size)
+// The pages of the file as a fresh viewer of that size, scrolled down that
+// far, shows them.
+QImage FreshPicture(const std::string& path, QSize size, int scrollY = 0)
 {
     CPdfViewWnd viewer;
     viewer.resize(size);
     viewer.ShowFile(path);
     DrawPagesOnThisThread(viewer);
     viewer.show();
+    viewer.GetView()->verticalScrollBar()->setValue(scrollY);
     return SettledPicture(viewer);
 }
 
@@ -178,5 +180,36 @@ TEST(PdfViewWnd, ClosedWhileItsPagesAreDrawn)
         ASSERT_EQ(viewer.GetPageCount(), 3);
         viewer.grab();
     }
+    RemoveScratchFolder(folder);
+}
+
+// A page drawn for a size the window passed through while its edge was
+// dragged is not left on the screen, scaled, once the window is still.
+TEST(PdfViewWnd, ResizedWhilePagesAreDrawnLooksAsInAFreshViewOfTheFinalSize)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
+    const std::string path = (folder / "report.pdf").string();
+    WriteThreePages(path);
+    const QSize size(400, 500);
+    // The foot of the first page and the head of the second.
+    const int scrollY = 450;
+    const QImage fresh = FreshPicture(path, size, scrollY);
+
+    CPdfViewWnd viewer;
+    viewer.resize(200, 300);
+    viewer.ShowFile(path);
+    viewer.show();
+    SettledPicture(viewer);
+    // The view asks for the pages at the size passed through; its thread
+    // draws them while this one is busy, and they wait to be taken in by a
+    // view that has reached its last size: the second page, not yet asked
+    // for at that size, would be shown scaled when scrolled to.
+    viewer.resize(300, 400);
+    viewer.grab();
+    QThread::msleep(200);
+    viewer.resize(size);
+    SettledPicture(viewer);
+    viewer.GetView()->verticalScrollBar()->setValue(scrollY);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(viewer) == fresh; }, 5000));
     RemoveScratchFolder(folder);
 }
