@@ -137,15 +137,20 @@ void CPdfViewWnd::hideEvent(QHideEvent* event)
     if (event->spontaneous() || !m_pView->document())
         return;
     m_hiddenScroll = GetScroll();
-    // A fresh view keeps no drawn page, nor takes one still being drawn.
-    ReplaceView();
+    // The drawn pages go now; the fresh view comes when shown again, since
+    // no widget may be made while the window holding this one is deleted.
+    m_pResizeSettle->stop();
+    ReleaseDocument(m_pView);
 }
 
 void CPdfViewWnd::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_pView->document())
-        ShowDocument(m_hiddenScroll);
+    if (m_pView->document())
+        return;
+    // The hidden view still takes in pages that were being drawn.
+    ReplaceView();
+    ShowDocument(m_hiddenScroll);
 }
 
 void CPdfViewWnd::ShowDocument(QPoint scroll)

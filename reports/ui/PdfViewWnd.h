@@ -3,8 +3,8 @@
 // file is read once and not held open, so the program may remove or replace
 // it while it shows. Hidden (another tab chosen, the main window left for
 // the cockpit), the view lets its drawn pages go; shown again, it draws them
-// anew where it was scrolled to. Each file shown, each hiding, and each
-// resize once it has settled gets a fresh page view: the old one keeps, and
+// anew where it was scrolled to. Each file shown, each showing after a
+// hiding, and each resize once it has settled gets a fresh page view: the old one keeps, and
 // may still be drawing on its own thread, pages of what was shown before or
 // of a size the window passed through.
 
@@ -30,7 +30,8 @@ public:
     const std::string& GetShownPath() const { return m_strPath; }
     // Pages of the file shown; 0 for none.
     int GetPageCount() const;
-    // The page view now shown; another one after ShowFile or hiding.
+    // The page view now shown; another one after ShowFile, after showing
+    // again once hidden, and after a resize has settled.
     QPdfView* GetView() const { return m_pView; }
     // Prints the pages in the printer's range (all when it has none), each
     // turned as the page is and fitted to the paper. False when nothing is

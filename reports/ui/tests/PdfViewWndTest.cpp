@@ -42,7 +42,8 @@ QImage Shown(CPdfViewWnd& viewer)
 // while a page is still being drawn there (a slow or loaded machine). Drawn
 // on this thread instead, every page asked for by one grab is in the view
 // by the next, so two grabs that agree show every page. It holds for the
-// page view now shown: a file shown, or the viewer hidden, brings another.
+// page view now shown: a file shown, or the viewer shown again after being
+// hidden, brings another.
 void DrawPagesOnThisThread(CPdfViewWnd& viewer)
 {
     QPdfPageRenderer* renderer = viewer.GetView()->findChild<QPdfPageRenderer*>();
@@ -98,9 +99,9 @@ TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
     viewer.hide();
     EXPECT_EQ(viewer.GetView()->document(), nullptr);
     EXPECT_EQ(viewer.GetPageCount(), 3);
-    DrawPagesOnThisThread(viewer);
 
     viewer.show();
+    DrawPagesOnThisThread(viewer);
     EXPECT_EQ(viewer.GetView()->verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(SettledPicture(viewer), before);
     RemoveScratchFolder(folder);
@@ -211,5 +212,22 @@ TEST(PdfViewWnd, ResizedWhilePagesAreDrawnLooksAsInAFreshViewOfTheFinalSize)
     SettledPicture(viewer);
     viewer.GetView()->verticalScrollBar()->setValue(scrollY);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(viewer) == fresh; }, 5000));
+    RemoveScratchFolder(folder);
+}
+
+// The window holding the viewer closed and deleted while it shows a file,
+// as the main window is when the program ends.
+TEST(PdfViewWnd, WindowDeletedWhileItShowsAFile)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
+    const std::string path = (folder / "report.pdf").string();
+    WriteThreePages(path);
+    auto* window = new QWidget;
+    auto* viewer = new CPdfViewWnd(window);
+    viewer->resize(300, 400);
+    viewer->ShowFile(path);
+    window->show();
+    SettledPicture(*viewer);
+    delete window;
     RemoveScratchFolder(folder);
 }
