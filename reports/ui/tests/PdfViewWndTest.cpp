@@ -77,6 +77,15 @@ QImage FreshPicture(const std::string& path, QSize size, int scrollY = 0)
     return SettledPicture(viewer);
 }
 
+// The view asks for its pages at the new size; its thread draws them while
+// this one is busy, and they wait to be taken in.
+void ResizeWhilePagesAreDrawn(CPdfViewWnd& viewer, QSize size)
+{
+    viewer.resize(size);
+    viewer.grab();
+    QThread::msleep(200);
+}
+
 } // namespace
 
 TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
@@ -156,11 +165,7 @@ TEST(PdfViewWnd, FileShownWhileAnotherIsDrawnLooksAsInAFreshView)
     viewer.ShowFile(route);
     viewer.show();
     QTest::qWait(50);
-    viewer.resize(size);
-    // The view asks for the route's pages at the new size; its thread draws
-    // them while this one is busy, and they wait to be taken in.
-    viewer.grab();
-    QThread::msleep(200);
+    ResizeWhilePagesAreDrawn(viewer, size);
     viewer.ShowFile(weather);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(viewer) == freshWeather; }, 5000));
     RemoveScratchFolder(folder);
@@ -201,13 +206,10 @@ TEST(PdfViewWnd, ResizedWhilePagesAreDrawnLooksAsInAFreshViewOfTheFinalSize)
     viewer.ShowFile(path);
     viewer.show();
     SettledPicture(viewer);
-    // The view asks for the pages at the size passed through; its thread
-    // draws them while this one is busy, and they wait to be taken in by a
-    // view that has reached its last size: the second page, not yet asked
-    // for at that size, would be shown scaled when scrolled to.
-    viewer.resize(300, 400);
-    viewer.grab();
-    QThread::msleep(200);
+    // The pages drawn for the size passed through are taken in by a view
+    // that has reached its last size: the second page, not yet asked for at
+    // that size, would be shown scaled when scrolled to.
+    ResizeWhilePagesAreDrawn(viewer, {300, 400});
     viewer.resize(size);
     SettledPicture(viewer);
     viewer.GetView()->verticalScrollBar()->setValue(scrollY);
