@@ -10,6 +10,7 @@
 #include <QPdfView>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -20,6 +21,9 @@ namespace {
 // half a gigabyte.
 constexpr int kMaxPrintDpi = 300;
 constexpr double kPointsPerInch = 72.0;
+// While a window edge is dragged the sizes come many a second; a pause this
+// long ends the drag.
+constexpr int kResizeSettleMs = 200;
 
 // The view's drawing thread reads the document, and through it the bytes,
 // until the view lets go of it: letting go waits for the page being drawn.
@@ -31,11 +35,15 @@ void ReleaseDocument(QPdfView* view)
 } // namespace
 
 CPdfViewWnd::CPdfViewWnd(QWidget* parent)
-    : QWidget(parent), m_pBytes(new QBuffer(this)), m_pDocument(new QPdfDocument(this)), m_pView(new QPdfView(this))
+    : QWidget(parent), m_pBytes(new QBuffer(this)), m_pDocument(new QPdfDocument(this)), m_pView(new QPdfView(this)),
+      m_pResizeSettle(new QTimer(this))
 {
     m_pView->setPageMode(QPdfView::PageMode::MultiPage);
     m_pView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     m_pView->setDocument(m_pDocument);
+    m_pResizeSettle->setSingleShot(true);
+    m_pResizeSettle->setInterval(kResizeSettleMs);
+    connect(m_pResizeSettle, &QTimer::timeout, this, [this] { OnResizeSettled(); });
 }
 
 CPdfViewWnd::~CPdfViewWnd()
@@ -106,6 +114,20 @@ void CPdfViewWnd::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_pView->setGeometry(rect());
+    // Pages asked for at a size passed through may be drawn after the view
+    // came to this one, and it shows them, scaled, until they are asked for
+    // again.
+    if (isVisible() && m_pView->document())
+        m_pResizeSettle->start();
+}
+
+void CPdfViewWnd::OnResizeSettled()
+{
+    if (!isVisible() || !m_pView->document())
+        return;
+    const QPoint scroll = GetScroll();
+    ReplaceView();
+    ShowDocument(scroll);
 }
 
 void CPdfViewWnd::hideEvent(QHideEvent* event)
@@ -114,16 +136,21 @@ void CPdfViewWnd::hideEvent(QHideEvent* event)
     // A minimised window comes back as it was left.
     if (event->spontaneous() || !m_pView->document())
         return;
-    m_hiddenScroll = {m_pView->horizontalScrollBar()->value(), m_pView->verticalScrollBar()->value()};
-    // A fresh view keeps no drawn page, nor takes one still being drawn.
-    ReplaceView();
+    m_hiddenScroll = GetScroll();
+    // The drawn pages go now; the fresh view comes when shown again, since
+    // no widget may be made while the window holding this one is deleted.
+    m_pResizeSettle->stop();
+    ReleaseDocument(m_pView);
 }
 
 void CPdfViewWnd::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_pView->document())
-        ShowDocument(m_hiddenScroll);
+    if (m_pView->document())
+        return;
+    // The hidden view still takes in pages that were being drawn.
+    ReplaceView();
+    ShowDocument(m_hiddenScroll);
 }
 
 void CPdfViewWnd::ShowDocument(QPoint scroll)
@@ -137,8 +164,15 @@ void CPdfViewWnd::ShowDocument(QPoint scroll)
     m_pView->verticalScrollBar()->setValue(scroll.y());
 }
 
+QPoint CPdfViewWnd::GetScroll() const
+{
+    return {m_pView->horizontalScrollBar()->value(), m_pView->verticalScrollBar()->value()};
+}
+
 void CPdfViewWnd::ReplaceView()
 {
+    // A fresh view holds no page of a size passed through.
+    m_pResizeSettle->stop();
     auto* fresh = new QPdfView(this);
     fresh->setPageMode(m_pView->pageMode());
     fresh->setZoomMode(m_pView->zoomMode());

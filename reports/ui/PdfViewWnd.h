@@ -3,9 +3,10 @@
 // file is read once and not held open, so the program may remove or replace
 // it while it shows. Hidden (another tab chosen, the main window left for
 // the cockpit), the view lets its drawn pages go; shown again, it draws them
-// anew where it was scrolled to. Each file shown, and each hiding, gets a
-// fresh page view: the old one keeps, and may still be drawing on its own
-// thread, pages of what was shown before.
+// anew where it was scrolled to. Each file shown, each showing after a
+// hiding, and each resize once it has settled gets a fresh page view: the old one keeps, and
+// may still be drawing on its own thread, pages of what was shown before or
+// of a size the window passed through.
 
 #include <QPoint>
 #include <QWidget>
@@ -16,6 +17,7 @@ class QBuffer;
 class QPdfDocument;
 class QPdfView;
 class QPrinter;
+class QTimer;
 
 class CPdfViewWnd : public QWidget {
 public:
@@ -28,7 +30,8 @@ public:
     const std::string& GetShownPath() const { return m_strPath; }
     // Pages of the file shown; 0 for none.
     int GetPageCount() const;
-    // The page view now shown; another one after ShowFile or hiding.
+    // The page view now shown; another one after ShowFile, after showing
+    // again once hidden, and after a resize has settled.
     QPdfView* GetView() const { return m_pView; }
     // Prints the pages in the printer's range (all when it has none), each
     // turned as the page is and fitted to the paper. False when nothing is
@@ -43,6 +46,10 @@ protected:
 private:
     // The document in the view, scrolled to that point.
     void ShowDocument(QPoint scroll);
+    // Where the view is scrolled to.
+    QPoint GetScroll() const;
+    // The pages drawn anew for the size the window has come to.
+    void OnResizeSettled();
     // A page view drawing nothing yet, zoomed as the shown one, in its place.
     void ReplaceView();
 
@@ -50,6 +57,8 @@ private:
     QBuffer* m_pBytes;
     QPdfDocument* m_pDocument;
     QPdfView* m_pView;
+    // Runs out once the window has kept its size for a moment.
+    QTimer* m_pResizeSettle;
     // Where the view was scrolled to when it was hidden.
     QPoint m_hiddenScroll;
 };

@@ -42,7 +42,8 @@ QImage Shown(CPdfViewWnd& viewer)
 // while a page is still being drawn there (a slow or loaded machine). Drawn
 // on this thread instead, every page asked for by one grab is in the view
 // by the next, so two grabs that agree show every page. It holds for the
-// page view now shown: a file shown, or the viewer hidden, brings another.
+// page view now shown: a file shown, or the viewer shown again after being
+// hidden, brings another.
 void DrawPagesOnThisThread(CPdfViewWnd& viewer)
 {
     QPdfPageRenderer* renderer = viewer.GetView()->findChild<QPdfPageRenderer*>();
@@ -63,15 +64,26 @@ QImage SettledPicture(CPdfViewWnd& viewer)
     return last;
 }
 
-// The pages of the file as a fresh viewer of that size shows them.
-QImage FreshPicture(const std::string& path, QSize size)
+// The pages of the file as a fresh viewer of that size, scrolled down that
+// far, shows them.
+QImage FreshPicture(const std::string& path, QSize size, int scrollY = 0)
 {
     CPdfViewWnd viewer;
     viewer.resize(size);
     viewer.ShowFile(path);
     DrawPagesOnThisThread(viewer);
     viewer.show();
+    viewer.GetView()->verticalScrollBar()->setValue(scrollY);
     return SettledPicture(viewer);
+}
+
+// The view asks for its pages at the new size; its thread draws them while
+// this one is busy, and they wait to be taken in.
+void ResizeWhilePagesAreDrawn(CPdfViewWnd& viewer, QSize size)
+{
+    viewer.resize(size);
+    viewer.grab();
+    QThread::msleep(200);
 }
 
 } // namespace
@@ -96,9 +108,9 @@ TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
     viewer.hide();
     EXPECT_EQ(viewer.GetView()->document(), nullptr);
     EXPECT_EQ(viewer.GetPageCount(), 3);
-    DrawPagesOnThisThread(viewer);
 
     viewer.show();
+    DrawPagesOnThisThread(viewer);
     EXPECT_EQ(viewer.GetView()->verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(SettledPicture(viewer), before);
     RemoveScratchFolder(folder);
@@ -153,11 +165,7 @@ TEST(PdfViewWnd, FileShownWhileAnotherIsDrawnLooksAsInAFreshView)
     viewer.ShowFile(route);
     viewer.show();
     QTest::qWait(50);
-    viewer.resize(size);
-    // The view asks for the route's pages at the new size; its thread draws
-    // them while this one is busy, and they wait to be taken in.
-    viewer.grab();
-    QThread::msleep(200);
+    ResizeWhilePagesAreDrawn(viewer, size);
     viewer.ShowFile(weather);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(viewer) == freshWeather; }, 5000));
     RemoveScratchFolder(folder);
@@ -178,5 +186,50 @@ TEST(PdfViewWnd, ClosedWhileItsPagesAreDrawn)
         ASSERT_EQ(viewer.GetPageCount(), 3);
         viewer.grab();
     }
+    RemoveScratchFolder(folder);
+}
+
+// A page drawn for a size the window passed through while its edge was
+// dragged is not left on the screen, scaled, once the window is still.
+TEST(PdfViewWnd, ResizedWhilePagesAreDrawnLooksAsInAFreshViewOfTheFinalSize)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
+    const std::string path = (folder / "report.pdf").string();
+    WriteThreePages(path);
+    const QSize size(400, 500);
+    // The foot of the first page and the head of the second.
+    const int scrollY = 450;
+    const QImage fresh = FreshPicture(path, size, scrollY);
+
+    CPdfViewWnd viewer;
+    viewer.resize(200, 300);
+    viewer.ShowFile(path);
+    viewer.show();
+    SettledPicture(viewer);
+    // The pages drawn for the size passed through are taken in by a view
+    // that has reached its last size: the second page, not yet asked for at
+    // that size, would be shown scaled when scrolled to.
+    ResizeWhilePagesAreDrawn(viewer, {300, 400});
+    viewer.resize(size);
+    SettledPicture(viewer);
+    viewer.GetView()->verticalScrollBar()->setValue(scrollY);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(viewer) == fresh; }, 5000));
+    RemoveScratchFolder(folder);
+}
+
+// The window holding the viewer closed and deleted while it shows a file,
+// as the main window is when the program ends.
+TEST(PdfViewWnd, WindowDeletedWhileItShowsAFile)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
+    const std::string path = (folder / "report.pdf").string();
+    WriteThreePages(path);
+    auto* window = new QWidget;
+    auto* viewer = new CPdfViewWnd(window);
+    viewer->resize(300, 400);
+    viewer->ShowFile(path);
+    window->show();
+    SettledPicture(*viewer);
+    delete window;
     RemoveScratchFolder(folder);
 }
