@@ -22,6 +22,7 @@
 #include "OBSList.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
+#include "RunQueueWait.h"
 #include "RunwayList.h"
 #include "SUASList.h"
 #include "TermList.h"
@@ -292,25 +293,6 @@ inline double MedianMs(std::vector<double> times)
     return *middle;
 }
 
-// How long the process's threads have waited, runnable, for a core: on a
-// machine shared with other programs a frame is held up by their work, which
-// tells such a frame from one slow of its own.
-inline double RunQueueWaitMs()
-{
-    double waitMs = 0;
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-        std::FILE* stats = std::fopen((task.path() / "schedstat").c_str(), "r");
-        if (!stats)
-            continue;
-        unsigned long long runNs = 0, waitNs = 0;
-        if (std::fscanf(stats, "%llu %llu", &runNs, &waitNs) == 2)
-            waitMs += static_cast<double>(waitNs) / 1e6;
-        std::fclose(stats);
-    }
-    return waitMs;
-}
-
 // The times of one kind of frame over the runs, each with the wait for a
 // core during it.
 struct SFrameTimes {
@@ -348,9 +330,9 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     const auto timeInto = [&](SFrameTimes& times) {
-        const double waitBefore = RunQueueWaitMs();
+        const ThreadWaits waitsBefore = ReadThreadWaits();
         times.ms.push_back(timeMs());
-        times.waitMs.push_back(RunQueueWaitMs() - waitBefore);
+        times.waitMs.push_back(WaitBetweenMs(waitsBefore, ReadThreadWaits()));
     };
     timeMs();
     double aheadMs = 0;
