@@ -17,10 +17,24 @@ bool CFreeMemoryGiveBack::operator()(std::chrono::steady_clock::time_point now)
             return false;
         m_last = now;
     }
+    GiveBack(now);
+    return true;
+}
+
+void CFreeMemoryGiveBack::Now(std::chrono::steady_clock::time_point now)
+{
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_last = now;
+    }
+    GiveBack(now);
+}
+
+void CFreeMemoryGiveBack::GiveBack(std::chrono::steady_clock::time_point now)
+{
     malloc_trim(0);
     if (m_givenBack)
         m_givenBack(now);
-    return true;
 }
 
 CFreeMemoryGiveBack::~CFreeMemoryGiveBack()
@@ -107,4 +121,9 @@ void GiveBackFreeMemory()
 void GiveBackFreeMemorySoon()
 {
     SharedGiveBack().Soon();
+}
+
+void GiveBackFreeMemoryNow()
+{
+    SharedGiveBack().Now(std::chrono::steady_clock::now());
 }

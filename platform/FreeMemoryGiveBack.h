@@ -33,6 +33,9 @@ public:
     // True when it gave the free memory back, false when it did so less than
     // the interval before.
     bool operator()(std::chrono::steady_clock::time_point now);
+    // Gives it back now, however short the time since the last: for memory
+    // freed all at once that what is made next would otherwise stack on.
+    void Now(std::chrono::steady_clock::time_point now);
     // Gives the free memory back now, or when that is too soon, once the
     // interval is up, on a thread of its own, however often it is asked
     // meanwhile: memory freed just after a build (the textures a window's
@@ -45,6 +48,7 @@ public:
     void Soon();
 
 private:
+    void GiveBack(std::chrono::steady_clock::time_point now);
     // The waiting thread: gives back once the interval is up after each ask,
     // and ends when nothing was asked meanwhile.
     void GiveBackWhenDue();
@@ -67,3 +71,6 @@ void GiveBackFreeMemory();
 // The same, off the calling thread: for a frame that let textures go, or a
 // window hidden in a tab switch, which must not hold the next window's paint.
 void GiveBackFreeMemorySoon();
+// The same at once, whenever the last was: for a window that let go of all
+// it held (the cockpit as the pilot leaves it) before others are made.
+void GiveBackFreeMemoryNow();

@@ -221,6 +221,7 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                       tile->SetImage(*elevations, corners[0], corners[1], corners[2], corners[3]);
                                       tile->SetKeys(kDetailLevel, nullptr, kind, column, row, -1);
                                       renderer->AddBackgroundTile(tile);
+                                      renderer->LoadTileTexture(*tile);
                                   });
                               });
             kind = kLightKind;
@@ -269,6 +270,7 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                   // The files' black is ground they hold no picture of: frames tell it.
                                   tile->NoteBlackPixels();
                                   renderer->AddBackgroundTile(tile);
+                                  renderer->LoadTileTexture(*tile);
                               });
                           });
         return terrainDrawn || pictureDrawn;
@@ -304,7 +306,9 @@ void COGLBackgroundLayer::BuildOverlayTiles(CBuildImageBase& builder)
                                   if (!picture)
                                       return;
                                   picture->MakeColorTransparent(GLByteOrder(kTransparentKey));
-                                  renderer->AddOverlayTile(WrapPicture(picture, corners, level, -1, column, row));
+                                  CTextureTile* tile = WrapPicture(picture, corners, level, -1, column, row);
+                                  renderer->AddOverlayTile(tile);
+                                  renderer->LoadTileTexture(*tile);
                               });
         });
     } catch (const CFileException&) {
@@ -418,6 +422,7 @@ bool COGLBackgroundLayer::BuildSatelliteTiles(CBuildImageBase& builder)
                 tile->SetImage(*picture, corners[0], corners[1], corners[2], corners[3]);
                 tile->SetKeys(zoom, nullptr, kSatelliteKind, column, row, -1);
                 renderer->AddChartTile(tile);
+                renderer->LoadTileTexture(*tile);
                 made = true;
             });
         }

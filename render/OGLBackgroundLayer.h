@@ -6,8 +6,8 @@
 // the background pictures, the "W" overlay, for the TAWS kind the terrain
 // warning tiles and for the scanned chart kinds the charts' tiles, cut to
 // each chart's outline. Tiles still present are re-marked and keep their
-// textures; the next frame sweeps the rest. Runs on the build thread and
-// makes no OpenGL call.
+// textures; the next frame sweeps the rest. Runs on the build thread; the
+// renderer makes each new tile's texture as it is added.
 
 #include "BackgroundKinds.h"
 #include "CoreObject.h"

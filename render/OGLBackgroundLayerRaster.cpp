@@ -100,6 +100,7 @@ public:
                                  chart.PixelToPoint({cell.right, cell.bottom}, index));
                 tile->SetKeys(index, &chart, m_chartType, column, row, sortValue);
                 m_renderer.AddChartTile(tile);
+                m_renderer.LoadTileTexture(*tile);
             }
     }
 

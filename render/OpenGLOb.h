@@ -160,6 +160,13 @@ public:
     void AddChartTile(CTextureTile* tile) { m_chartTiles.Add(tile); }
     void AddOverlayTile(CTextureTile* tile) { m_overlayTiles.Add(tile); }
     void AddTawsTile(CTextureTile* tile) { m_tawsTiles.Add(tile); }
+    // On a build thread, once the tile is in its list: its texture made now
+    // in the window's context, so that its decoded picture goes as the next
+    // is read rather than the whole view's being held until the first
+    // frame. Nothing when that context cannot be made current here (a frame
+    // drawing elsewhere holds it, or none is made yet): the first frame that
+    // draws the tile makes its texture then.
+    void LoadTileTexture(CTextureTile& tile);
     // The first tile with all those keys gets the in-use mark; false when none.
     bool FindBackgroundTile(int level, int column, int row, int kind);
     bool FindChartTile(int level, const void* source, int column, int row);

@@ -1,7 +1,10 @@
 // The tile-cache operations of COpenGLOb: a build re-marks the tiles it still
-// needs, and the next frame sweeps away the rest.
+// needs and has the textures of those it adds made as it goes; the next
+// frame sweeps away the rest.
 
 #include "OpenGLOb.h"
+
+#include "GLContext.h"
 
 namespace {
 
@@ -28,6 +31,14 @@ void MarkWhere(CTextureTileList& list, Match match, int mark)
 }
 
 } // namespace
+
+void COpenGLOb::LoadTileTexture(CTextureTile& tile)
+{
+    if (!m_pContext || !m_pContext->MakeCurrent())
+        return;
+    tile.CreateTexture();
+    m_pContext->DoneCurrent();
+}
 
 bool COpenGLOb::FindBackgroundTile(int level, int column, int row, int kind)
 {

@@ -8,6 +8,7 @@
 #include "CockpitPlateView.h"
 #include "CockpitPreferences.h"
 #include "CockpitSources.h"
+#include "FreeMemoryGiveBack.h"
 #include "IApplication.h"
 #include "InFlightGPSWarn.h"
 #include "InFlightWnd.h"
@@ -198,6 +199,11 @@ void CInflightCommands::Leave()
     const std::string layoutPath = m_pWindow->GetPages().GetFilePath();
     m_pWindow.reset();
     CockpitSources() = {};
+    // What the cockpit's pages held (pictures, textures, their contexts'
+    // buffers) is free in the heap now, where the planner's windows, made
+    // again on other threads, would not take it: it goes back before they
+    // come, rather than after the map's first build, on top of them.
+    GiveBackFreeMemoryNow();
     m_pView->window()->show();
     if (!layoutSaved && !layoutPath.empty())
         AfxMessageBox("The in-flight page layout could not be saved to " + layoutPath +

@@ -3,6 +3,7 @@
 #include "AppMessages.h"
 #include "DuatsStatusWnd.h"
 #include "EglContext.h"
+#include "FreeMemoryGiveBack.h"
 #include "IniFile.h"
 #include "MapBaseWnd.h"
 #include "MainMenu.h"
@@ -29,7 +30,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <malloc.h>
 
 #include <climits>
 #include <cstdio>
@@ -487,7 +487,7 @@ void CMainFrame::ReleaseNativeWindow()
     // What the window held (its pictures, its children's targets) is back
     // in the heap in pieces the C library keeps for later use; the cockpit
     // that flies meanwhile would never ask for them.
-    malloc_trim(0);
+    GiveBackFreeMemoryNow();
     // The next native window is made in the frame's size, which the window
     // manager keeps as the one to restore to: as at start, that is the
     // frame's own size, not the maximised one.

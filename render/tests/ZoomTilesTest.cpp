@@ -1,8 +1,9 @@
 // What a map window's renderer holds at once while a build of another zoom
 // level or background reads its tiles: the window shows its last picture
 // meanwhile, so the textures of the build shown go before the new build
-// decodes its own rather than both being held at the end of the build; the
-// frame after shows the same picture either way.
+// decodes its own rather than both being held at the end of the build; each
+// tile read becomes a texture at once, so the build holds one decoded
+// picture at a time; the frame after shows the same picture either way.
 
 #include "BuildImageBase.h"
 #include "DisplayMapPrefs.h"
@@ -10,12 +11,14 @@
 #include "GLTestFixture.h"
 #include "MapTilesList.h"
 #include "MapWindowFixture.h"
+#include "PixelBlock.h"
 #include "QzPaths.h"
 #include "RendererGlobals.h"
 #include "SanitizerBuild.h"
 #include "TerrainFixture.h"
 #include "TerrainTilesList.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <malloc.h>
 #include <memory>
@@ -30,6 +33,8 @@ constexpr int kHeight = 300;
 struct SHeldTiles {
     std::size_t pictureBytes = 0;
     std::size_t textureBytes = 0;
+    // The largest tile's, picture or texture.
+    std::size_t largestBytes = 0;
 };
 
 SHeldTiles HeldTiles(CFinalDraw& renderer)
@@ -39,13 +44,24 @@ SHeldTiles HeldTiles(CFinalDraw& renderer)
                                    &renderer.GetChartTiles(), &renderer.GetOverlayTiles(), &renderer.GetTawsTiles()})
         for (int i = 0; i < list->GetSize(); ++i) {
             CTextureTile* tile = list->TileAt(i);
+            std::size_t bytes = 0;
             if (const COGLImage* picture = tile->GetGLImage())
-                held.pictureBytes += std::size_t(picture->GetWidth()) * picture->GetHeight() * 4;
+                held.pictureBytes += bytes = std::size_t(picture->GetWidth()) * picture->GetHeight() * 4;
             // Without a picture this asks for the tile's own texture, made before.
             else if (const CGLTexture* texture = tile->GetTexture(true))
-                held.textureBytes += std::size_t(texture->GetWidth()) * texture->GetHeight() * 4;
+                held.textureBytes += bytes = std::size_t(texture->GetWidth()) * texture->GetHeight() * 4;
+            held.largestBytes = std::max(held.largestBytes, bytes);
         }
     return held;
+}
+
+// The bytes of the pictures a build takes beside its tiles.
+std::size_t BuildPictureBytes(const CBuildImageBase& builder)
+{
+    std::size_t bytes = 0;
+    for (const SImageSize& size : builder.GetPictureSizes())
+        bytes += std::size_t(size.cx) * size.cy * 4;
+    return bytes;
 }
 
 // The bytes of the heap's blocks in use, the software driver's textures
@@ -119,26 +135,31 @@ TEST_F(ZoomTiles, TheShownBuildsTexturesGoBeforeTheNextLevelIsRead)
             if (letGoFirst)
                 next->LetUnkeptTilesGoFirst();
             [[maybe_unused]] const std::size_t heapBefore = HeapInUse();
+            const std::size_t picturesBefore = PixelBlockBytesHeld();
+            ResetPixelBlockPeak();
             BuildWindowOver(m_renderer, *next, kWidth, kHeight, kSeattleCentre);
             // The build is done and no frame has shown it yet: the most the
-            // renderer holds at once.
+            // renderer holds at once. Every tile read is a texture already,
+            // its decoded picture gone before the next was read.
             const SHeldTiles built = HeldTiles(m_renderer);
-            ASSERT_GT(built.pictureBytes, 0u);
-            if (letGoFirst) {
-                EXPECT_EQ(built.textureBytes, 0u);
-#ifndef QZ_SANITIZED
-                // The driver really freed them: the heap grew by less than
-                // the pictures read (the last texture drawn may stay bound).
-                EXPECT_LT(HeapInUse(), heapBefore + built.pictureBytes - before.textureBytes / 4);
-#endif
-            } else {
-                EXPECT_EQ(built.textureBytes, before.textureBytes);
-            }
+            EXPECT_EQ(built.pictureBytes, 0u);
+            EXPECT_LE(PixelBlockPeakBytes() - picturesBefore, built.largestBytes + BuildPictureBytes(*next));
             frames[letGoFirst] = Frame(*next);
-            // Every tile of the frame is uploaded, and only the new build's.
+            // The frame makes no texture; it sweeps the shown build's tiles
+            // that the build did not let go.
             const SHeldTiles shownNext = HeldTiles(m_renderer);
             EXPECT_EQ(shownNext.pictureBytes, 0u);
-            EXPECT_EQ(shownNext.textureBytes, built.pictureBytes);
+            ASSERT_GT(shownNext.textureBytes, 0u);
+            if (letGoFirst) {
+                EXPECT_EQ(built.textureBytes, shownNext.textureBytes);
+#ifndef QZ_SANITIZED
+                // The driver really freed them: the heap grew by less than
+                // the textures made (the last texture drawn may stay bound).
+                EXPECT_LT(HeapInUse(), heapBefore + built.textureBytes - before.textureBytes / 4);
+#endif
+            } else {
+                EXPECT_EQ(built.textureBytes, before.textureBytes + shownNext.textureBytes);
+            }
             m_renderer.ReleaseLocked();
         }
         ASSERT_EQ(frames[0]->GetWidth(), kWidth);

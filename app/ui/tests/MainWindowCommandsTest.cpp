@@ -45,6 +45,7 @@
 #include "InflightPrefs.h"
 #include "ProgramPrefs.h"
 #include "QzPaths.h"
+#include "ResidentMemory.h"
 #include "TilePage.h"
 #include "TilePanel.h"
 #include "TileWindow.h"
@@ -162,6 +163,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -169,6 +171,7 @@
 #include <memory>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -1610,6 +1613,67 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         EXPECT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == normalPlace; }, 2000))
             << "restored to its own size, not the maximised one";
     }
+}
+
+namespace {
+
+// The resident memory when the watched window is shown.
+class CResidentAtShow : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            kb = ResidentKb();
+        return QObject::eventFilter(object, event);
+    }
+    long kb = -1;
+};
+
+} // namespace
+
+// What the cockpit's pages held is free once they go; leaving gives it back
+// before the main window comes back and its map is made again, rather than
+// after that map's first build, with all of it still held beneath it.
+TEST_F(MainWindowCommandsTest, LeavingInFlightGivesBackTheCockpitsMemoryBeforeTheMainWindowShows)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    ShowFrame();
+    ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    // 32 MB of written small blocks stand for the pages' pictures and
+    // textures: freed as the window goes, below a block still in use, where
+    // the heap keeps them until told.
+    constexpr int kBlocks = 4096;
+    constexpr std::size_t kBlockBytes = 8000;
+    std::vector<void*> pagesMemory;
+    for (int i = 0; i < kBlocks; ++i) {
+        pagesMemory.push_back(std::malloc(kBlockBytes));
+        std::memset(pagesMemory.back(), 1, kBlockBytes);
+    }
+    void* const inUse = std::malloc(kBlockBytes);
+    long freedKb = -1;
+    QObject::connect(window, &QObject::destroyed, [&] {
+        for (void* block : pagesMemory)
+            std::free(block);
+        freedKb = ResidentKb();
+    });
+    CResidentAtShow atShow;
+    frame->installEventFilter(&atShow);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    frame->removeEventFilter(&atShow);
+    std::free(inUse);
+    ASSERT_GT(freedKb, 0);
+    ASSERT_GT(atShow.kb, 0);
+    EXPECT_LT(atShow.kb, freedKb - static_cast<long>(kBlocks * kBlockBytes / 1024) * 3 / 4)
+        << "resident when the window went " << freedKb << " KB, when the main window showed " << atShow.kb << " KB";
 }
 
 // A web page is drawn in software and the maps in contexts of their own:
