@@ -30,7 +30,6 @@
 #include <QTimer>
 #include <QWindow>
 
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
