@@ -19,9 +19,11 @@
 #include "TerrainTilesList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <malloc.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -185,4 +187,62 @@ TEST_F(ZoomTiles, TilesStillInViewAreKeptWithTheirTextures)
     EXPECT_GT(built.textureBytes, 0u);
     EXPECT_LE(built.textureBytes, before.textureBytes);
     EXPECT_EQ(built.pictureBytes, 0u);
+}
+
+// A pan's build reads its tiles on its own thread while the window goes on
+// drawing the build shown: each tile's texture is made in the window's
+// context between frames, or by the first frame when a frame holds it. No
+// frame is left without the context, and the new build's frame is the one
+// a build alone would give.
+using TilesReadOnTheBuildThread = ZoomTiles;
+
+TEST_F(TilesReadOnTheBuildThread, LeaveTheWindowsFramesAsTheyWere)
+{
+    const struct {
+        const char* what;
+        int kind;
+        int zoom;
+    } cases[] = {
+        {"relief under clear paper", 1, 7},
+        {"light", 2, 5},
+        {"brown", 3, 4},
+    };
+    for (const auto& view : cases) {
+        SCOPED_TRACE(view.what);
+        const std::unique_ptr<CBuildImageBase> shown = Builder(view.kind, view.zoom);
+        BuildWindowOver(m_renderer, *shown, kWidth, kHeight, kSeattleCentre);
+        Frame(*shown);
+        const CChartPoint panned = PixelsFrom(*shown, kSeattleCentre, 700, 300);
+        const std::unique_ptr<CBuildImageBase> next = Builder(view.kind, view.zoom);
+        const POINT pixel = next->GetProjection()->PointToPixel(panned);
+        next->SetViewParams({0, 0, kWidth, kHeight}, pixel.x, pixel.y, 0);
+        next->SetCenterPoint(panned);
+        next->SetRenderer(&m_renderer);
+        std::atomic<bool> built{false};
+        std::thread build([&] {
+            next->Build();
+            built = true;
+        });
+        // Meanwhile the window draws every frame it is asked for: the build
+        // holds its context only between them.
+        int framesDrawn = 0;
+        int framesMissed = 0;
+        while (!built) {
+            framesMissed += Frame(*shown)->GetWidth() != kWidth;
+            ++framesDrawn;
+        }
+        build.join();
+        EXPECT_GT(framesDrawn, 0);
+        EXPECT_EQ(framesMissed, 0);
+        const std::unique_ptr<CGDImage> afterPan = FrameCopy(m_renderer, *next, m_settings, {kWidth, kHeight}, panned);
+        m_renderer.ReleaseLocked();
+
+        CFinalDraw alone;
+        const std::unique_ptr<CBuildImageBase> same = Builder(view.kind, view.zoom);
+        BuildWindowOver(alone, *same, kWidth, kHeight, panned);
+        const std::unique_ptr<CGDImage> expected = FrameCopy(alone, *same, m_settings, {kWidth, kHeight}, panned);
+        alone.ReleaseLocked();
+        ASSERT_EQ(expected->GetWidth(), kWidth);
+        EXPECT_EQ(DifferentPixels(*afterPan, *expected), 0);
+    }
 }
