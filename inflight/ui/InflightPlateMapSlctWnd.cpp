@@ -8,13 +8,13 @@
 #include "CockpitSources.h"
 #include "DetermineActiveWindow.h"
 #include "DisplayMapPrefs.h"
+#include "FinalDraw.h"
 #include "InflightButtonStatus.h"
 #include "InflightCodes.h"
 #include "InflightListCtrl.h"
 #include "InflightMapPlateMenu.h"
 #include "MapPlateWnd.h"
 #include "MovingMapCtrl.h"
-#include "NotifyCodes.h"
 #include "PageMapNotify.h"
 #include "Plate.h"
 #include "Plates.h"
@@ -116,7 +116,8 @@ void CInflightPlateMapSlctWnd::DeleteRows()
 void CInflightPlateMapSlctWnd::RebuildList()
 {
     DeleteRows();
-    for (const SPlateMap& marker : m_pMap->GetMarkers()) {
+    // The airports the map shows, not all its build holds beyond the window.
+    for (const SPlateMap& marker : m_pMap->GetRenderer()->GetPlateAirports()) {
         const CPlate* plate = marker.plate;
         if (!plate)
             continue;
@@ -207,6 +208,8 @@ void CInflightPlateMapSlctWnd::OnMapMessage(UINT message, WPARAM wParam, LPARAM)
     if (message == WM_PLATE_PICKED) {
         if (const auto* marker = reinterpret_cast<const SPlateMap*>(wParam); marker && marker->plate)
             SelectAirport(marker->plate->GetIdent());
+    } else if (message == WM_PLATE_AIRPORTS_SHOWN) {
+        RebuildList();
     } else if (message == WM_PLATE_MAP_REBUILT) {
         RebuildList();
         if (m_pPendingAirport) {
@@ -252,9 +255,6 @@ void CInflightPlateMapSlctWnd::OnAppNotify(int code, void* data)
         if (!m_centred && CockpitSources().gps)
             m_pMap->SetCenterPoint(CockpitSources().gps->GetPosition());
         m_centred = true;
-        break;
-    case NOTIFY_RENDERER_EVENT:
-        RebuildList();
         break;
     default:
         break;

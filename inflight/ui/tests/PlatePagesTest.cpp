@@ -1,4 +1,6 @@
 #include "AirportList.h"
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "AppNotifyReceiver.h"
 #include "ChartFileWriter.h"
 #include "ChartGlobals.h"
@@ -41,6 +43,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -249,6 +253,58 @@ TEST_F(PlatePages, WithoutAReceiverTheFindMapOpensAtTheLastKnownPosition)
         EXPECT_TRUE(WaitForRows(*find)) << "the plates around the aircraft are listed";
         CockpitSources().gps = nullptr;
     }
+    RemoveScratchFolder(folder);
+}
+
+// On a track-up map the build reaches past the window on every side, to the
+// square that holds it at every turn: the list names the airports the map
+// shows within the window, north up and turned, and none beyond it.
+TEST_F(PlatePages, FindListsOnlyTheAirportsTheMapShows)
+{
+    const std::filesystem::path folder = MakeScratchFolder("plate-turn");
+    SAppFolderSources sources;
+    sources.workingDirectory = folder.string();
+    CAppDataPaths folders("QzEngine", sources);
+    CAllPrefs prefs(0, folders, nullptr);
+    prefs.SetOrientation(1);
+    theAllPrefs = &prefs;
+    display.SetZoomLevel(6);
+    {
+        CMainPlateWnd page(nullptr, &display, &recent);
+        ShowLandscape(page);
+        CInflightPlateMapSlctWnd* find = page.GetFind();
+        CMapPlateWnd* map = find->GetMap();
+        const auto shown = [&] {
+            std::set<std::string> idents;
+            if (!map->GetShownBuilder())
+                return idents;
+            for (const SPlateMap& marker : map->GetMarkers()) {
+                const POINT at = map->WindowPointOf(marker.plate->GetAirport()->GetPosition());
+                if (map->rect().contains(at.x, at.y))
+                    idents.insert(marker.plate->GetIdent());
+            }
+            return idents;
+        };
+        const auto listed = [&] {
+            std::set<std::string> idents;
+            CInflightListCtrl* list = find->GetList();
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                if (list->GetItem(row)->GetLevel() == 0) {
+                    const std::string text = list->GetItem(row)->GetText(0);
+                    idents.insert(text.substr(0, text.find(" (")));
+                }
+            return idents;
+        };
+        for (const double track : {0.0, 33.0, 90.0, 200.0}) {
+            SCOPED_TRACE(testing::Message() << "track " << track);
+            prefs.SetCourse(track);
+            map->update();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().empty() && listed() == shown(); }, 5000))
+                << listed().size() << " listed, " << shown().size() << " shown";
+            EXPECT_LT(shown().size(), map->GetMarkers().size()) << "the build holds airports beyond the window";
+        }
+    }
+    theAllPrefs = nullptr;
     RemoveScratchFolder(folder);
 }
 
