@@ -673,8 +673,9 @@ void CMapBaseWnd::DrawShownFrame()
         m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
                                               RouteToDraw(), true, true, m_scrollDrag != 0);
         m_paintOnly = 0;
+        // The airports with plates in view changed (GetRenderer()->GetPlateAirports()).
         if (m_pRenderer->TakePlateAirportsRenewed())
-            OnPlateAirportsShown();
+            Notify(NOTIFY_RENDERER_EVENT);
         if (std::shared_ptr<CGDImage> frame = m_pSettings->ShareMapSnapshot())
             m_pLastFrame = std::move(frame);
         if (m_pRenderer->GetRepaintRequest())
@@ -688,11 +689,6 @@ void CMapBaseWnd::DrawShownFrame()
         m_pLastFrame->Draw(dc, 0, 0);
     else
         painter.fillRect(rect(), Qt::black);
-}
-
-void CMapBaseWnd::OnPlateAirportsShown()
-{
-    Notify(NOTIFY_RENDERER_EVENT);
 }
 
 void CMapBaseWnd::DrawTawsLoading(QPainter& painter)

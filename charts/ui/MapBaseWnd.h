@@ -227,9 +227,6 @@ protected:
     // warning map's ground unknown, said to be loading, until a build of
     // its kind is shown).
     void DrawShownFrame();
-    // A frame changed the airports with plates the window shows (the
-    // renderer's GetPlateAirports): the application is told.
-    virtual void OnPlateAirportsShown();
     void DrawTawsLoading(QPainter& painter);
 
     std::unique_ptr<CBuildImageBase> m_pShownBuilder;

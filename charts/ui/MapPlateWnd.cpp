@@ -98,11 +98,6 @@ void CMapPlateWnd::OnCommand(int command)
         ScrollToPoint(g_pMovingMapCtrl->GetPosition());
 }
 
-void CMapPlateWnd::OnPlateAirportsShown()
-{
-    CMapMessageTarget::Post(parentWidget(), WM_PLATE_AIRPORTS_SHOWN, 0, 0);
-}
-
 void CMapPlateWnd::paintEvent(QPaintEvent* event)
 {
     m_pCenterGps->setVisible(HasValidFix());

@@ -5,9 +5,7 @@
 // marker posts WM_PLATE_PICKED with the marker's entry to the parent, and a
 // tap below level 6 also zooms in two levels around the tapped point; a drag
 // pans; "Center GPS" scrolls to the aircraft. Every completed build replaces
-// the marker list and posts WM_PLATE_MAP_REBUILT; a frame that changes the
-// airports the window shows (its renderer's GetPlateAirports: the markers
-// within the window, turned or not) posts WM_PLATE_AIRPORTS_SHOWN.
+// the marker list and posts WM_PLATE_MAP_REBUILT.
 //
 // Taps read only the markers of the shown build: the layer of a build still
 // running, or of one thrown away, is never read.
@@ -50,7 +48,6 @@ protected:
     void OnTap(POINT imagePixel) override;
     void Rebuild() override;
     void paintEvent(QPaintEvent* event) override;
-    void OnPlateAirportsShown() override;
 
 private:
     std::string m_selectedIdent;

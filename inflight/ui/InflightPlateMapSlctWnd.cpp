@@ -15,6 +15,7 @@
 #include "InflightMapPlateMenu.h"
 #include "MapPlateWnd.h"
 #include "MovingMapCtrl.h"
+#include "NotifyCodes.h"
 #include "PageMapNotify.h"
 #include "Plate.h"
 #include "Plates.h"
@@ -208,8 +209,6 @@ void CInflightPlateMapSlctWnd::OnMapMessage(UINT message, WPARAM wParam, LPARAM)
     if (message == WM_PLATE_PICKED) {
         if (const auto* marker = reinterpret_cast<const SPlateMap*>(wParam); marker && marker->plate)
             SelectAirport(marker->plate->GetIdent());
-    } else if (message == WM_PLATE_AIRPORTS_SHOWN) {
-        RebuildList();
     } else if (message == WM_PLATE_MAP_REBUILT) {
         RebuildList();
         if (m_pPendingAirport) {
@@ -255,6 +254,9 @@ void CInflightPlateMapSlctWnd::OnAppNotify(int code, void* data)
         if (!m_centred && CockpitSources().gps)
             m_pMap->SetCenterPoint(CockpitSources().gps->GetPosition());
         m_centred = true;
+        break;
+    case NOTIFY_RENDERER_EVENT:
+        RebuildList();
         break;
     default:
         break;

@@ -136,6 +136,24 @@ TEST(RecentPlates, APlateShowsOnceAtTheTopAndTheListKeepsTheNewest)
     recent.DeleteAll();
 }
 
+// Hands the application's notifications to a page while it lives, as the
+// in-flight window does in the program (the renewed plate airports of its
+// map among them).
+class CPageRelay : public CAppNotifyReceiver {
+public:
+    CPageRelay(CWinApp& app, CTileDialog& page) : m_app(app), m_page(page) { m_app.SetFrameNotifyReceiver(this); }
+    ~CPageRelay() override { m_app.SetFrameNotifyReceiver(nullptr); }
+    int OnAppNotify(int code, void* data) override
+    {
+        m_page.OnAppNotify(code, data);
+        return 0;
+    }
+
+private:
+    CWinApp& m_app;
+    CTileDialog& m_page;
+};
+
 // The plate page over the sample plates, with the page's settings.
 class PlatePages : public ::testing::Test {
 protected:
@@ -186,6 +204,7 @@ protected:
 TEST_F(PlatePages, FindListsTheAirportsAndShowsAProceduresPlate)
 {
     CMainPlateWnd page(nullptr, &display, &recent);
+    CPageRelay relay(*app, page);
     ShowLandscape(page);
     CInflightPlateMapSlctWnd* find = page.GetFind();
     EXPECT_EQ(display.GetProcMarkers(), 1);
@@ -245,6 +264,7 @@ TEST_F(PlatePages, WithoutAReceiverTheFindMapOpensAtTheLastKnownPosition)
         CockpitSources().gps = &gps;
         display.SetCenter(CChartPoint(40.0, -98.0));   // left over Kansas
         CMainPlateWnd page(nullptr, &display, &recent);
+        CPageRelay relay(*app, page);
         CInflightPlateMapSlctWnd* find = page.GetFind();
         find->OnAppNotify(inflight::kPlateSelectShown, nullptr);
         EXPECT_NEAR(find->GetMap()->GetCenter().GetLatitude(), 47.45, 1e-6);
@@ -271,6 +291,7 @@ TEST_F(PlatePages, FindListsOnlyTheAirportsTheMapShows)
     display.SetZoomLevel(6);
     {
         CMainPlateWnd page(nullptr, &display, &recent);
+        CPageRelay relay(*app, page);
         ShowLandscape(page);
         CInflightPlateMapSlctWnd* find = page.GetFind();
         CMapPlateWnd* map = find->GetMap();
@@ -454,6 +475,7 @@ protected:
 TEST_F(PlatePagesOfOneAirport, AnAirportOpensToItsProceduresAndMinimumsToTheirPages)
 {
     CMainPlateWnd page(nullptr, &display, &recent);
+    CPageRelay relay(*app, page);
     ShowLandscape(page);
     CInflightPlateMapSlctWnd* find = page.GetFind();
     ASSERT_TRUE(WaitForRows(*find));
