@@ -2,6 +2,7 @@
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
 #include "AppNotifyReceiver.h"
+#include "BuildImageBase.h"
 #include "ChartFileWriter.h"
 #include "ChartGlobals.h"
 #include "CockpitSources.h"
@@ -44,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -189,6 +191,32 @@ protected:
         return QTest::qWaitFor([&] { return find.GetList()->GetItemCount() > 0; }, 10000);
     }
 
+    // The airports of the map's markers that lie within its window, turned
+    // or not.
+    static std::set<std::string> ShownAirports(const CMapPlateWnd& map)
+    {
+        std::set<std::string> idents;
+        if (!map.GetShownBuilder())
+            return idents;
+        for (const SPlateMap& marker : map.GetMarkers()) {
+            const POINT at = map.WindowPointOf(marker.plate->GetAirport()->GetPosition());
+            if (map.rect().contains(at.x, at.y))
+                idents.insert(marker.plate->GetIdent());
+        }
+        return idents;
+    }
+    static std::set<std::string> ListedAirports(CInflightPlateMapSlctWnd& find)
+    {
+        std::set<std::string> idents;
+        CInflightListCtrl* list = find.GetList();
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            if (list->GetItem(row)->GetLevel() == 0) {
+                const std::string text = list->GetItem(row)->GetText(0);
+                idents.insert(text.substr(0, text.find(" (")));
+            }
+        return idents;
+    }
+
     std::unique_ptr<CEglContext> master;
     std::unique_ptr<CWinApp> app;
     CDataFileAccess access{kDataRoot};
@@ -295,27 +323,8 @@ TEST_F(PlatePages, FindListsOnlyTheAirportsTheMapShows)
         ShowLandscape(page);
         CInflightPlateMapSlctWnd* find = page.GetFind();
         CMapPlateWnd* map = find->GetMap();
-        const auto shown = [&] {
-            std::set<std::string> idents;
-            if (!map->GetShownBuilder())
-                return idents;
-            for (const SPlateMap& marker : map->GetMarkers()) {
-                const POINT at = map->WindowPointOf(marker.plate->GetAirport()->GetPosition());
-                if (map->rect().contains(at.x, at.y))
-                    idents.insert(marker.plate->GetIdent());
-            }
-            return idents;
-        };
-        const auto listed = [&] {
-            std::set<std::string> idents;
-            CInflightListCtrl* list = find->GetList();
-            for (int row = 0; row < list->GetItemCount(); ++row)
-                if (list->GetItem(row)->GetLevel() == 0) {
-                    const std::string text = list->GetItem(row)->GetText(0);
-                    idents.insert(text.substr(0, text.find(" (")));
-                }
-            return idents;
-        };
+        const auto shown = [&] { return ShownAirports(*map); };
+        const auto listed = [&] { return ListedAirports(*find); };
         for (const double track : {0.0, 33.0, 90.0, 200.0}) {
             SCOPED_TRACE(testing::Message() << "track " << track);
             prefs.SetCourse(track);
@@ -323,6 +332,70 @@ TEST_F(PlatePages, FindListsOnlyTheAirportsTheMapShows)
             EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().empty() && listed() == shown(); }, 5000))
                 << listed().size() << " listed, " << shown().size() << " shown";
             EXPECT_LT(shown().size(), map->GetMarkers().size()) << "the build holds airports beyond the window";
+        }
+    }
+    theAllPrefs = nullptr;
+    RemoveScratchFolder(folder);
+}
+
+// A turn alone needs no new build (it holds the window at every turn), yet it
+// moves what the window shows: an airport a little inside the window's
+// corner leaves it when the map turns by 45 degrees and comes back at 90,
+// and the list follows each frame.
+TEST_F(PlatePages, FindListFollowsTheTurnBetweenBuilds)
+{
+    const std::filesystem::path folder = MakeScratchFolder("plate-turns");
+    SAppFolderSources sources;
+    sources.workingDirectory = folder.string();
+    CAppDataPaths folders("QzEngine", sources);
+    CAllPrefs prefs(0, folders, nullptr);
+    prefs.SetOrientation(1);
+    prefs.SetCourse(90);
+    theAllPrefs = &prefs;
+    display.SetZoomLevel(6);
+    {
+        CMainPlateWnd page(nullptr, &display, &recent);
+        CPageRelay relay(*app, page);
+        ShowLandscape(page);
+        CInflightPlateMapSlctWnd* find = page.GetFind();
+        CMapPlateWnd* map = find->GetMap();
+        // A build shown and drawn: its frame puts the map's centre in the
+        // window's middle.
+        const POINT middle{map->width() / 2, map->height() / 2};
+        const auto drawn = [&] {
+            if (!map->GetShownBuilder() || map->IsBuildPending())
+                return false;
+            const POINT at = map->WindowPointOf(map->GetCenter());
+            return std::abs(at.x - middle.x) <= 1 && std::abs(at.y - middle.y) <= 1;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(drawn, 5000));
+        // Sea-Tac 300 pixels from the middle along a diagonal: inside the
+        // 500 x 520 window while the diagonal stays one, beyond its edge on
+        // an axis.
+        const CChartPoint seaTac = plates.FindFirstPlate("SEA")->GetAirport()->GetPosition();
+        const CChartPoint there = map->GroundPointAt({middle.x + 212, middle.y + 212});
+        const CChartPoint centre = map->GetCenter();
+        map->CenterOn(CChartPoint(centre.GetLatitude() + seaTac.GetLatitude() - there.GetLatitude(),
+                                  centre.GetLongitude() + seaTac.GetLongitude() - there.GetLongitude()));
+        map->update();
+        ASSERT_TRUE(QTest::qWaitFor(drawn, 5000));
+        const POINT placed = map->WindowPointOf(seaTac);
+        ASSERT_NEAR(placed.x, middle.x + 212, 3);
+        ASSERT_NEAR(placed.y, middle.y + 212, 3);
+        const CChartRect built = map->GetShownBuilder()->GetViewChartRect();
+        struct STurn {
+            double track;
+            bool inWindow;
+        };
+        for (const STurn& turn : {STurn{135, false}, STurn{180, true}, STurn{225, false}, STurn{270, true}}) {
+            SCOPED_TRACE(testing::Message() << "track " << turn.track);
+            prefs.SetCourse(turn.track);
+            map->update();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ShownAirports(*map).count("SEA") == (turn.inWindow ? 1u : 0u); },
+                                        5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ListedAirports(*find) == ShownAirports(*map); }, 5000))
+                << ListedAirports(*find).size() << " listed, " << ShownAirports(*map).size() << " shown";
+            EXPECT_TRUE(map->GetShownBuilder()->GetViewChartRect() == built) << "a turn alone builds nothing";
         }
     }
     theAllPrefs = nullptr;
