@@ -304,102 +304,108 @@ TEST_F(PlatePages, WithoutAReceiverTheFindMapOpensAtTheLastKnownPosition)
     RemoveScratchFolder(folder);
 }
 
+// The page's map turned track up (the program's preferences say so), at
+// level 6.
+class PlatePagesTrackUp : public PlatePages {
+protected:
+    void SetUp() override
+    {
+        PlatePages::SetUp();
+        folder = MakeScratchFolder("plate-turn");
+        SAppFolderSources sources;
+        sources.workingDirectory = folder.string();
+        folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
+        prefs = std::make_unique<CAllPrefs>(0, *folders, nullptr);
+        prefs->SetOrientation(1);
+        theAllPrefs = prefs.get();
+        display.SetZoomLevel(6);
+    }
+    void TearDown() override
+    {
+        theAllPrefs = nullptr;
+        prefs.reset();
+        folders.reset();
+        RemoveScratchFolder(folder);
+        PlatePages::TearDown();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<CAppDataPaths> folders;
+    std::unique_ptr<CAllPrefs> prefs;
+};
+
 // On a track-up map the build reaches past the window on every side, to the
 // square that holds it at every turn: the list names the airports the map
 // shows within the window, north up and turned, and none beyond it.
-TEST_F(PlatePages, FindListsOnlyTheAirportsTheMapShows)
+TEST_F(PlatePagesTrackUp, FindListsOnlyTheAirportsTheMapShows)
 {
-    const std::filesystem::path folder = MakeScratchFolder("plate-turn");
-    SAppFolderSources sources;
-    sources.workingDirectory = folder.string();
-    CAppDataPaths folders("QzEngine", sources);
-    CAllPrefs prefs(0, folders, nullptr);
-    prefs.SetOrientation(1);
-    theAllPrefs = &prefs;
-    display.SetZoomLevel(6);
-    {
-        CMainPlateWnd page(nullptr, &display, &recent);
-        CPageRelay relay(*app, page);
-        ShowLandscape(page);
-        CInflightPlateMapSlctWnd* find = page.GetFind();
-        CMapPlateWnd* map = find->GetMap();
-        const auto shown = [&] { return ShownAirports(*map); };
-        const auto listed = [&] { return ListedAirports(*find); };
-        for (const double track : {0.0, 33.0, 90.0, 200.0}) {
-            SCOPED_TRACE(testing::Message() << "track " << track);
-            prefs.SetCourse(track);
-            map->update();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().empty() && listed() == shown(); }, 5000))
-                << listed().size() << " listed, " << shown().size() << " shown";
-            EXPECT_LT(shown().size(), map->GetMarkers().size()) << "the build holds airports beyond the window";
-        }
+    CMainPlateWnd page(nullptr, &display, &recent);
+    CPageRelay relay(*app, page);
+    ShowLandscape(page);
+    CInflightPlateMapSlctWnd* find = page.GetFind();
+    CMapPlateWnd* map = find->GetMap();
+    const auto shown = [&] { return ShownAirports(*map); };
+    const auto listed = [&] { return ListedAirports(*find); };
+    for (const double track : {0.0, 33.0, 90.0, 200.0}) {
+        SCOPED_TRACE(testing::Message() << "track " << track);
+        prefs->SetCourse(track);
+        map->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().empty() && listed() == shown(); }, 5000))
+            << listed().size() << " listed, " << shown().size() << " shown";
+        EXPECT_LT(shown().size(), map->GetMarkers().size()) << "the build holds airports beyond the window";
     }
-    theAllPrefs = nullptr;
-    RemoveScratchFolder(folder);
 }
 
 // A turn alone needs no new build (it holds the window at every turn), yet it
 // moves what the window shows: an airport a little inside the window's
 // corner leaves it when the map turns by 45 degrees and comes back at 90,
 // and the list follows each frame.
-TEST_F(PlatePages, FindListFollowsTheTurnBetweenBuilds)
+TEST_F(PlatePagesTrackUp, FindListFollowsTheTurnBetweenBuilds)
 {
-    const std::filesystem::path folder = MakeScratchFolder("plate-turns");
-    SAppFolderSources sources;
-    sources.workingDirectory = folder.string();
-    CAppDataPaths folders("QzEngine", sources);
-    CAllPrefs prefs(0, folders, nullptr);
-    prefs.SetOrientation(1);
-    prefs.SetCourse(90);
-    theAllPrefs = &prefs;
-    display.SetZoomLevel(6);
-    {
-        CMainPlateWnd page(nullptr, &display, &recent);
-        CPageRelay relay(*app, page);
-        ShowLandscape(page);
-        CInflightPlateMapSlctWnd* find = page.GetFind();
-        CMapPlateWnd* map = find->GetMap();
-        // A build shown and drawn: its frame puts the map's centre in the
-        // window's middle.
-        const POINT middle{map->width() / 2, map->height() / 2};
-        const auto drawn = [&] {
-            if (!map->GetShownBuilder() || map->IsBuildPending())
-                return false;
-            const POINT at = map->WindowPointOf(map->GetCenter());
-            return std::abs(at.x - middle.x) <= 1 && std::abs(at.y - middle.y) <= 1;
-        };
-        ASSERT_TRUE(QTest::qWaitFor(drawn, 5000));
-        // Sea-Tac 300 pixels from the middle along a diagonal: inside the
-        // 500 x 520 window while the diagonal stays one, beyond its edge on
-        // an axis.
-        const CChartPoint seaTac = plates.FindFirstPlate("SEA")->GetAirport()->GetPosition();
-        const CChartPoint there = map->GroundPointAt({middle.x + 212, middle.y + 212});
-        const CChartPoint centre = map->GetCenter();
-        map->CenterOn(CChartPoint(centre.GetLatitude() + seaTac.GetLatitude() - there.GetLatitude(),
-                                  centre.GetLongitude() + seaTac.GetLongitude() - there.GetLongitude()));
+    prefs->SetCourse(90);
+    CMainPlateWnd page(nullptr, &display, &recent);
+    CPageRelay relay(*app, page);
+    ShowLandscape(page);
+    CInflightPlateMapSlctWnd* find = page.GetFind();
+    CMapPlateWnd* map = find->GetMap();
+    // A build shown and drawn: its frame puts the map's centre in the
+    // window's middle.
+    const POINT middle{map->width() / 2, map->height() / 2};
+    const auto drawn = [&] {
+        if (!map->GetShownBuilder() || map->IsBuildPending())
+            return false;
+        const POINT at = map->WindowPointOf(map->GetCenter());
+        return std::abs(at.x - middle.x) <= 1 && std::abs(at.y - middle.y) <= 1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(drawn, 5000));
+    // Sea-Tac 300 pixels from the middle along a diagonal: inside the
+    // 500 x 520 window while the diagonal stays one, beyond its edge on
+    // an axis.
+    const CChartPoint seaTac = plates.FindFirstPlate("SEA")->GetAirport()->GetPosition();
+    const CChartPoint there = map->GroundPointAt({middle.x + 212, middle.y + 212});
+    const CChartPoint centre = map->GetCenter();
+    map->CenterOn(CChartPoint(centre.GetLatitude() + seaTac.GetLatitude() - there.GetLatitude(),
+                              centre.GetLongitude() + seaTac.GetLongitude() - there.GetLongitude()));
+    map->update();
+    ASSERT_TRUE(QTest::qWaitFor(drawn, 5000));
+    const POINT placed = map->WindowPointOf(seaTac);
+    ASSERT_NEAR(placed.x, middle.x + 212, 3);
+    ASSERT_NEAR(placed.y, middle.y + 212, 3);
+    const CChartRect built = map->GetShownBuilder()->GetViewChartRect();
+    struct STurn {
+        double track;
+        bool inWindow;
+    };
+    for (const STurn& turn : {STurn{135, false}, STurn{180, true}, STurn{225, false}, STurn{270, true}}) {
+        SCOPED_TRACE(testing::Message() << "track " << turn.track);
+        prefs->SetCourse(turn.track);
         map->update();
-        ASSERT_TRUE(QTest::qWaitFor(drawn, 5000));
-        const POINT placed = map->WindowPointOf(seaTac);
-        ASSERT_NEAR(placed.x, middle.x + 212, 3);
-        ASSERT_NEAR(placed.y, middle.y + 212, 3);
-        const CChartRect built = map->GetShownBuilder()->GetViewChartRect();
-        struct STurn {
-            double track;
-            bool inWindow;
-        };
-        for (const STurn& turn : {STurn{135, false}, STurn{180, true}, STurn{225, false}, STurn{270, true}}) {
-            SCOPED_TRACE(testing::Message() << "track " << turn.track);
-            prefs.SetCourse(turn.track);
-            map->update();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return ShownAirports(*map).count("SEA") == (turn.inWindow ? 1u : 0u); },
-                                        5000));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return ListedAirports(*find) == ShownAirports(*map); }, 5000))
-                << ListedAirports(*find).size() << " listed, " << ShownAirports(*map).size() << " shown";
-            EXPECT_TRUE(map->GetShownBuilder()->GetViewChartRect() == built) << "a turn alone builds nothing";
-        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownAirports(*map).count("SEA") == (turn.inWindow ? 1u : 0u); },
+                                    5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ListedAirports(*find) == ShownAirports(*map); }, 5000))
+            << ListedAirports(*find).size() << " listed, " << ShownAirports(*map).size() << " shown";
+        EXPECT_TRUE(map->GetShownBuilder()->GetViewChartRect() == built) << "a turn alone builds nothing";
     }
-    theAllPrefs = nullptr;
-    RemoveScratchFolder(folder);
 }
 
 // In portrait (and square) the map takes the top half; the zoom menu lies
