@@ -122,10 +122,10 @@ public:
     // The plate-marker disc is made again on the next frame.
     void DeletePlateMarkers();
     // While the display settings' plate-marker switch is on: the airports
-    // with plates in the view last drawn, asked anew whenever the drawn view
-    // changes (main thread only).
+    // with plates the window showed in the last frame, turned or not (main
+    // thread only).
     const std::vector<SPlateMap>& GetPlateAirports() const { return m_plateAirports; }
-    // Whether a frame renewed that list since the last call.
+    // Whether a frame changed that list since the last call.
     bool TakePlateAirportsRenewed() { return std::exchange(m_plateAirportsRenewed, false); }
     // The disc's side at a zoom level: 50 / (8 - level), the deepest
     // levels keeping that of level 7.
@@ -320,6 +320,8 @@ private:
     void DrawRunways(const SFrame& frame);
     void DrawLabels(const SFrame& frame);
     void DrawPlateMarkers(const SFrame& frame);
+    // Whether a pixel of the frame's unturned picture lies in the window.
+    static bool IsInWindow(const SFrame& frame, POINT framePixel);
     void DrawTfrImages(const SFrame& frame);
     // The satellite weather in satellite-weather mode, else the DUATS
     // weather and the TFR pictures.
@@ -424,8 +426,11 @@ private:
     std::unique_ptr<COGLImage> m_pAircraftIcon;
     std::unique_ptr<COGLImage> m_pPlateMarker;
     int m_plateMarkerLevel = -1;
-    std::vector<SPlateMap> m_plateAirports;
+    // The airports of the build's view (the drawn discs) and those of them
+    // the window shows.
+    std::vector<SPlateMap> m_plateAirportsBuilt;
     CChartRect m_plateAirportsArea;
+    std::vector<SPlateMap> m_plateAirports;
     bool m_plateAirportsRenewed = false;
     std::unique_ptr<CTrafficOpenGLLayer> m_pTraffic;
     // The weather overlays keep textures of the context: made at the first

@@ -1,5 +1,6 @@
 // The plate-marker pass: a green disc on every airport with plates in the
-// drawn view, from one picture made per zoom level.
+// drawn view, from one picture made per zoom level. The airports kept for
+// the window's list are those it shows, through the turn of a track-up map.
 
 #include "FinalDraw.h"
 #include "FinalDrawFrame.h"
@@ -10,7 +11,10 @@
 #include "OGLImage.h"
 #include "Plate.h"
 #include "Plates.h"
+#include "RotatedCoordSystem.h"
 #include "Waypoint.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -32,13 +36,20 @@ void CFinalDraw::DrawPlateMarkers(const SFrame& frame)
     if (!plates)
         return;
     const CChartRect view = frame.builder.GetViewChartRect();
-    if (m_plateAirports.empty() || !(view == m_plateAirportsArea)) {
-        // An empty view is asked again every frame (the plates may have
-        // arrived meanwhile) but is told only when it is a new view.
-        const bool moved = !(view == m_plateAirportsArea);
-        m_plateAirports = plates->GetPlateAirportsInRect(view);
+    // An empty view is asked again every frame: the plates may have arrived
+    // meanwhile.
+    if (m_plateAirportsBuilt.empty() || !(view == m_plateAirportsArea)) {
+        m_plateAirportsBuilt = plates->GetPlateAirportsInRect(view);
         m_plateAirportsArea = view;
-        m_plateAirportsRenewed = m_plateAirportsRenewed || moved || !m_plateAirports.empty();
+    }
+    std::vector<SPlateMap> shown;
+    for (const SPlateMap& airport : m_plateAirportsBuilt)
+        if (IsInWindow(frame, Project(frame, airport.plate->GetAirport()->GetPosition())))
+            shown.push_back(airport);
+    const auto samePlate = [](const SPlateMap& a, const SPlateMap& b) { return a.plate == b.plate; };
+    if (!std::equal(shown.begin(), shown.end(), m_plateAirports.begin(), m_plateAirports.end(), samePlate)) {
+        m_plateAirports = std::move(shown);
+        m_plateAirportsRenewed = true;
     }
     const int level = frame.builder.GetZoomLevel();
     if (!m_pPlateMarker || m_plateMarkerLevel != level) {
@@ -56,6 +67,15 @@ void CFinalDraw::DrawPlateMarkers(const SFrame& frame)
     }
     CGLTexture texture;
     texture.LoadImage(*m_pPlateMarker);
-    for (const SPlateMap& airport : m_plateAirports)
+    // Airports just beyond the window still show part of their disc.
+    for (const SPlateMap& airport : m_plateAirportsBuilt)
         DrawTextureRotated(Project(frame, airport.plate->GetAirport()->GetPosition()), texture, 0);
+}
+
+bool CFinalDraw::IsInWindow(const SFrame& frame, POINT framePixel)
+{
+    if (const CRotatedCoordSystem* view = frame.settings.GetViewCoordSystem())
+        view->RotateFromView(framePixel);
+    return framePixel.x >= 0 && framePixel.y >= 0 && framePixel.x < frame.pictureSize.cx
+           && framePixel.y < frame.pictureSize.cy;
 }

@@ -40,7 +40,7 @@ void CChartLayerMapWnd::EnsureImage()
     if (m_paintOnly && m_pShownBuilder)
         return;
     if (IsShownBuildDrawn() && m_pShownBuilder->IsBuilt() && !m_imageStale &&
-        (m_scrollDrag || !m_pShownBuilder->IsRectOutsideImage(CentrePixelFromScroll(), ClientRect())))
+        (m_scrollDrag || !m_pShownBuilder->IsRectOutsideImage(CentrePixelFromScroll(), ShownClientArea())))
         return;
     StartBuild();
     if (m_pShownBuilder)
@@ -51,9 +51,9 @@ void CChartLayerMapWnd::StartBuild()
 {
     if (IsBuildPending() || !m_pRenderer)
         return;
-    const RECT client = ClientRect();
-    const RECT buildRect{client.left - kMarginXPx, client.top - kMarginYPx, client.right + kMarginXPx,
-                         client.bottom + kMarginYPx};
+    const RECT shown = ShownClientArea();
+    const RECT buildRect{shown.left - kMarginXPx, shown.top - kMarginYPx, shown.right + kMarginXPx,
+                         shown.bottom + kMarginYPx};
     const int level = GetZoomLevel();
     auto builder = std::make_unique<CBuildImageBase>(level, m_pSettings, MapGlobals().mapTiles,
                                                      MapGlobals().dataFolder, g_pFindIcon, false);
@@ -71,6 +71,11 @@ void CChartLayerMapWnd::StartBuild()
     builder->SetCenterPoint(m_center);
     StartBuildThread(std::move(builder));
     UpdateCursor();
+}
+
+RECT CChartLayerMapWnd::ShownClientArea() const
+{
+    return ShownArea(ClientRect(), m_pSettings && m_pSettings->GetRotationAngle() != 0);
 }
 
 void CChartLayerMapWnd::paintEvent(QPaintEvent*)

@@ -4,9 +4,10 @@
 // to every build, panned by dragging and acting on taps. It shows no scroll
 // bars and keeps its centre out of the display settings when panned.
 //
-// A build covers the client grown by 10 pixels left and right and 200 at the
-// top and bottom; while a drag moves the view the shown picture is only
-// moved, and the next build waits for the release.
+// A build covers the client (on a track-up map the square that holds it at
+// every turn) grown by 10 pixels left and right and 200 at the top and
+// bottom; while a drag moves the view the shown picture is only moved, and
+// the next build waits for the release.
 
 #include "MapBaseWnd.h"
 
@@ -50,4 +51,6 @@ protected:
 
 private:
     void StartBuild();
+    // The part of the picture the window shows, turned or not.
+    RECT ShownClientArea() const;
 };

@@ -33,6 +33,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <set>
 #include <utility>
@@ -256,6 +257,18 @@ CEntireRouteList* CMapBaseWnd::RouteToDraw()
 RECT CMapBaseWnd::ClientRect() const
 {
     return {0, 0, width(), height()};
+}
+
+RECT CMapBaseWnd::ShownArea(const RECT& client, bool turned)
+{
+    if (!turned)
+        return client;
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    const int half = static_cast<int>(std::ceil(std::hypot(width, height) / 2));
+    const int middleX = client.left + width / 2;
+    const int middleY = client.top + height / 2;
+    return {middleX - half, middleY - half, middleX + half, middleY + half};
 }
 
 POINT CMapBaseWnd::UnrotatedPoint(POINT windowPoint) const

@@ -94,6 +94,11 @@ public:
     // at, through the turn of a track-up map; both need a shown picture.
     CChartPoint GroundPointAt(POINT windowPoint) const;
     POINT WindowPointOf(const CChartPoint& place) const;
+    // The area of the picture a window of that client area shows: the
+    // client, or on a turned map (track up), which the frame turns under the
+    // window, the square that holds the client at every turn. A build
+    // covers it, or the window's corners show no background.
+    static RECT ShownArea(const RECT& client, bool turned);
     // The window's copy of the trip becomes a copy of the global one.
     void CopyRoute();
     CEntireRouteList* GetRouteCopy() const { return m_pRouteCopy.get(); }

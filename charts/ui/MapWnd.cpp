@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -115,18 +114,6 @@ std::unique_ptr<CBuildImageBase> CMapWnd::NewBuilder()
     if (m_inTile && m_mouseMode != kModeRoute)
         builder->LetTipPictureBeSizeOnly();
     return builder;
-}
-
-RECT CMapWnd::ShownArea(const RECT& client, bool turned)
-{
-    if (!turned)
-        return client;
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    const int half = static_cast<int>(std::ceil(std::hypot(width, height) / 2));
-    const int middleX = client.left + width / 2;
-    const int middleY = client.top + height / 2;
-    return {middleX - half, middleY - half, middleX + half, middleY + half};
 }
 
 POINT CMapWnd::SetBuildView(CBuildImageBase& builder, const RECT& client, bool synchronous) const

@@ -54,10 +54,6 @@ public:
     // Sets the builder's view to the area the window shows with its margins
     // around the centre; returns the centre pixel.
     POINT SetBuildView(CBuildImageBase& builder, const RECT& client, bool synchronous) const;
-    // The area of the picture a window of that client area shows: the
-    // client, or on a turned map (track up), which the frame turns under the
-    // window, the square that holds the client at every turn.
-    static RECT ShownArea(const RECT& client, bool turned);
     // Readies, off this thread, what a build of the window's size needs.
     void WarmUpBuild();
     // The current view as one picture of the client size, drawn in four

@@ -8,6 +8,7 @@
 #include "CockpitSources.h"
 #include "DetermineActiveWindow.h"
 #include "DisplayMapPrefs.h"
+#include "FinalDraw.h"
 #include "InflightButtonStatus.h"
 #include "InflightCodes.h"
 #include "InflightListCtrl.h"
@@ -116,7 +117,8 @@ void CInflightPlateMapSlctWnd::DeleteRows()
 void CInflightPlateMapSlctWnd::RebuildList()
 {
     DeleteRows();
-    for (const SPlateMap& marker : m_pMap->GetMarkers()) {
+    // The airports the map shows, not all its build holds beyond the window.
+    for (const SPlateMap& marker : m_pMap->GetRenderer()->GetPlateAirports()) {
         const CPlate* plate = marker.plate;
         if (!plate)
             continue;

@@ -45,8 +45,8 @@ public:
     const CWaypoint* GetSelectedAirport() const;
     const std::string& GetSelectedIdent() const { return m_selectedIdent; }
     void SelectAirport(const std::string& ident);
-    // Replaces the airport rows with the map's markers and opens the
-    // selected airport again.
+    // Replaces the airport rows with the airports the map showed in its
+    // last frame and opens the selected airport again.
     void RebuildList();
 
     CMapPlateWnd* GetMap() const { return m_pMap; }

@@ -160,6 +160,20 @@ protected:
         window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
     }
 
+    // Every kind of map window, each shown at level 6.
+    struct SMapWindow {
+        const char* window;
+        std::function<std::unique_ptr<CMapBaseWnd>()> show;
+    };
+    std::vector<SMapWindow> MapWindows()
+    {
+        return {
+            {"vector map", [&] { return Show<CMapWnd>(6); }},
+            {"scanned chart overview", [&] { return Show<CMapRasterWnd>(6); }},
+            {"plate map", [&] { return Show<CMapPlateWnd>(6); }},
+        };
+    }
+
     // Where every window of a case starts: the actions move the shared
     // settings' centre.
     CChartPoint seaTac;
@@ -176,15 +190,7 @@ protected:
 // point back to the place.
 TEST_F(MapTurn, EveryMapWindowDrawsAPlaceAtItsWindowPointAndTakesItBack)
 {
-    const struct {
-        const char* window;
-        std::function<std::unique_ptr<CMapBaseWnd>()> show;
-    } windows[] = {
-        {"vector map", [&] { return Show<CMapWnd>(6); }},
-        {"scanned chart overview", [&] { return Show<CMapRasterWnd>(6); }},
-        {"plate map", [&] { return Show<CMapPlateWnd>(6); }},
-    };
-    for (const auto& w : windows) {
+    for (const auto& w : MapWindows()) {
         std::unique_ptr<CMapBaseWnd> map = w.show();
         for (const double turn : kTurns) {
             SCOPED_TRACE(testing::Message() << w.window << " at " << turn);
@@ -195,6 +201,33 @@ TEST_F(MapTurn, EveryMapWindowDrawsAPlaceAtItsWindowPointAndTakesItBack)
                 ASSERT_TRUE(drawn);
                 EXPECT_LE(Distance(map->WindowPointOf(place), *drawn), 2.0);
                 EXPECT_LE(Distance(map->WindowPointOf(map->GroundPointAt(*drawn)), *drawn), 2.0);
+            }
+        }
+    }
+}
+
+// A track-up frame turns the picture under the window, so that a turned
+// window shows more of it than its own rectangle: at every turn, in a wide
+// window and in a tall one (the in-flight plate page's map), the shown build
+// holds the place under every corner and edge of the window. A place beyond
+// it has no background and shows black.
+TEST_F(MapTurn, EveryMapWindowsBuildHoldsAllItsTurnedWindowShows)
+{
+    for (const auto& w : MapWindows()) {
+        std::unique_ptr<CMapBaseWnd> map = w.show();
+        for (const SIZE size : {SIZE{400, 300}, SIZE{300, 400}}) {
+            map->resize(size.cx, size.cy);
+            for (const double turn : kTurns) {
+                SCOPED_TRACE(testing::Message() << w.window << " " << size.cx << " x " << size.cy << " at " << turn);
+                Turn(*map, turn);
+                const CChartRect built = map->GetShownBuilder()->GetViewChartRect();
+                const int right = size.cx - 1;
+                const int bottom = size.cy - 1;
+                for (const POINT at : {POINT{0, 0}, POINT{right / 2, 0}, POINT{right, 0}, POINT{right, bottom / 2},
+                                       POINT{right, bottom}, POINT{right / 2, bottom}, POINT{0, bottom},
+                                       POINT{0, bottom / 2}})
+                    EXPECT_TRUE(built.ContainsPoint(map->GroundPointAt(at)))
+                        << "the window's point " << at.x << ", " << at.y << " lies beyond the build";
             }
         }
     }

@@ -1,5 +1,8 @@
 #include "AirportList.h"
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "AppNotifyReceiver.h"
+#include "BuildImageBase.h"
 #include "ChartFileWriter.h"
 #include "ChartGlobals.h"
 #include "CockpitSources.h"
@@ -41,6 +44,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -132,6 +138,24 @@ TEST(RecentPlates, APlateShowsOnceAtTheTopAndTheListKeepsTheNewest)
     recent.DeleteAll();
 }
 
+// Hands the application's notifications to a page while it lives, as the
+// in-flight window does in the program (the renewed plate airports of its
+// map among them).
+class CPageRelay : public CAppNotifyReceiver {
+public:
+    CPageRelay(CWinApp& app, CTileDialog& page) : m_app(app), m_page(page) { m_app.SetFrameNotifyReceiver(this); }
+    ~CPageRelay() override { m_app.SetFrameNotifyReceiver(nullptr); }
+    int OnAppNotify(int code, void* data) override
+    {
+        m_page.OnAppNotify(code, data);
+        return 0;
+    }
+
+private:
+    CWinApp& m_app;
+    CTileDialog& m_page;
+};
+
 // The plate page over the sample plates, with the page's settings.
 class PlatePages : public ::testing::Test {
 protected:
@@ -167,6 +191,32 @@ protected:
         return QTest::qWaitFor([&] { return find.GetList()->GetItemCount() > 0; }, 10000);
     }
 
+    // The airports of the map's markers that lie within its window, turned
+    // or not.
+    static std::set<std::string> ShownAirports(const CMapPlateWnd& map)
+    {
+        std::set<std::string> idents;
+        if (!map.GetShownBuilder())
+            return idents;
+        for (const SPlateMap& marker : map.GetMarkers()) {
+            const POINT at = map.WindowPointOf(marker.plate->GetAirport()->GetPosition());
+            if (map.rect().contains(at.x, at.y))
+                idents.insert(marker.plate->GetIdent());
+        }
+        return idents;
+    }
+    static std::set<std::string> ListedAirports(CInflightPlateMapSlctWnd& find)
+    {
+        std::set<std::string> idents;
+        CInflightListCtrl* list = find.GetList();
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            if (list->GetItem(row)->GetLevel() == 0) {
+                const std::string text = list->GetItem(row)->GetText(0);
+                idents.insert(text.substr(0, text.find(" (")));
+            }
+        return idents;
+    }
+
     std::unique_ptr<CEglContext> master;
     std::unique_ptr<CWinApp> app;
     CDataFileAccess access{kDataRoot};
@@ -182,6 +232,7 @@ protected:
 TEST_F(PlatePages, FindListsTheAirportsAndShowsAProceduresPlate)
 {
     CMainPlateWnd page(nullptr, &display, &recent);
+    CPageRelay relay(*app, page);
     ShowLandscape(page);
     CInflightPlateMapSlctWnd* find = page.GetFind();
     EXPECT_EQ(display.GetProcMarkers(), 1);
@@ -241,6 +292,7 @@ TEST_F(PlatePages, WithoutAReceiverTheFindMapOpensAtTheLastKnownPosition)
         CockpitSources().gps = &gps;
         display.SetCenter(CChartPoint(40.0, -98.0));   // left over Kansas
         CMainPlateWnd page(nullptr, &display, &recent);
+        CPageRelay relay(*app, page);
         CInflightPlateMapSlctWnd* find = page.GetFind();
         find->OnAppNotify(inflight::kPlateSelectShown, nullptr);
         EXPECT_NEAR(find->GetMap()->GetCenter().GetLatitude(), 47.45, 1e-6);
@@ -250,6 +302,110 @@ TEST_F(PlatePages, WithoutAReceiverTheFindMapOpensAtTheLastKnownPosition)
         CockpitSources().gps = nullptr;
     }
     RemoveScratchFolder(folder);
+}
+
+// The page's map turned track up (the program's preferences say so), at
+// level 6.
+class PlatePagesTrackUp : public PlatePages {
+protected:
+    void SetUp() override
+    {
+        PlatePages::SetUp();
+        folder = MakeScratchFolder("plate-turn");
+        SAppFolderSources sources;
+        sources.workingDirectory = folder.string();
+        folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
+        prefs = std::make_unique<CAllPrefs>(0, *folders, nullptr);
+        prefs->SetOrientation(1);
+        theAllPrefs = prefs.get();
+        display.SetZoomLevel(6);
+    }
+    void TearDown() override
+    {
+        theAllPrefs = nullptr;
+        prefs.reset();
+        folders.reset();
+        RemoveScratchFolder(folder);
+        PlatePages::TearDown();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<CAppDataPaths> folders;
+    std::unique_ptr<CAllPrefs> prefs;
+};
+
+// On a track-up map the build reaches past the window on every side, to the
+// square that holds it at every turn: the list names the airports the map
+// shows within the window, north up and turned, and none beyond it.
+TEST_F(PlatePagesTrackUp, FindListsOnlyTheAirportsTheMapShows)
+{
+    CMainPlateWnd page(nullptr, &display, &recent);
+    CPageRelay relay(*app, page);
+    ShowLandscape(page);
+    CInflightPlateMapSlctWnd* find = page.GetFind();
+    CMapPlateWnd* map = find->GetMap();
+    const auto shown = [&] { return ShownAirports(*map); };
+    const auto listed = [&] { return ListedAirports(*find); };
+    for (const double track : {0.0, 33.0, 90.0, 200.0}) {
+        SCOPED_TRACE(testing::Message() << "track " << track);
+        prefs->SetCourse(track);
+        map->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().empty() && listed() == shown(); }, 5000))
+            << listed().size() << " listed, " << shown().size() << " shown";
+        EXPECT_LT(shown().size(), map->GetMarkers().size()) << "the build holds airports beyond the window";
+    }
+}
+
+// A turn alone needs no new build (it holds the window at every turn), yet it
+// moves what the window shows: an airport a little inside the window's
+// corner leaves it when the map turns by 45 degrees and comes back at 90,
+// and the list follows each frame.
+TEST_F(PlatePagesTrackUp, FindListFollowsTheTurnBetweenBuilds)
+{
+    prefs->SetCourse(90);
+    CMainPlateWnd page(nullptr, &display, &recent);
+    CPageRelay relay(*app, page);
+    ShowLandscape(page);
+    CInflightPlateMapSlctWnd* find = page.GetFind();
+    CMapPlateWnd* map = find->GetMap();
+    // A build shown and drawn: its frame puts the map's centre in the
+    // window's middle.
+    const POINT middle{map->width() / 2, map->height() / 2};
+    const auto drawn = [&] {
+        if (!map->GetShownBuilder() || map->IsBuildPending())
+            return false;
+        const POINT at = map->WindowPointOf(map->GetCenter());
+        return std::abs(at.x - middle.x) <= 1 && std::abs(at.y - middle.y) <= 1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(drawn, 5000));
+    // Sea-Tac 300 pixels from the middle along a diagonal: inside the
+    // 500 x 520 window while the diagonal stays one, beyond its edge on
+    // an axis.
+    const CChartPoint seaTac = plates.FindFirstPlate("SEA")->GetAirport()->GetPosition();
+    const CChartPoint there = map->GroundPointAt({middle.x + 212, middle.y + 212});
+    const CChartPoint centre = map->GetCenter();
+    map->CenterOn(CChartPoint(centre.GetLatitude() + seaTac.GetLatitude() - there.GetLatitude(),
+                              centre.GetLongitude() + seaTac.GetLongitude() - there.GetLongitude()));
+    map->update();
+    ASSERT_TRUE(QTest::qWaitFor(drawn, 5000));
+    const POINT placed = map->WindowPointOf(seaTac);
+    ASSERT_NEAR(placed.x, middle.x + 212, 3);
+    ASSERT_NEAR(placed.y, middle.y + 212, 3);
+    const CChartRect built = map->GetShownBuilder()->GetViewChartRect();
+    struct STurn {
+        double track;
+        bool inWindow;
+    };
+    for (const STurn& turn : {STurn{135, false}, STurn{180, true}, STurn{225, false}, STurn{270, true}}) {
+        SCOPED_TRACE(testing::Message() << "track " << turn.track);
+        prefs->SetCourse(turn.track);
+        map->update();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownAirports(*map).count("SEA") == (turn.inWindow ? 1u : 0u); },
+                                    5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ListedAirports(*find) == ShownAirports(*map); }, 5000))
+            << ListedAirports(*find).size() << " listed, " << ShownAirports(*map).size() << " shown";
+        EXPECT_TRUE(map->GetShownBuilder()->GetViewChartRect() == built) << "a turn alone builds nothing";
+    }
 }
 
 // In portrait (and square) the map takes the top half; the zoom menu lies
@@ -398,6 +554,7 @@ protected:
 TEST_F(PlatePagesOfOneAirport, AnAirportOpensToItsProceduresAndMinimumsToTheirPages)
 {
     CMainPlateWnd page(nullptr, &display, &recent);
+    CPageRelay relay(*app, page);
     ShowLandscape(page);
     CInflightPlateMapSlctWnd* find = page.GetFind();
     ASSERT_TRUE(WaitForRows(*find));
