@@ -5,17 +5,17 @@
 // the last known place (no fix, no altitude).
 
 #include "AllPrefs.h"
-#include "AppDataPaths.h"
 #include "GLTestFixture.h"
 #include "GPSPrefs.h"
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
-#include "ScratchFolder.h"
+#include "ScratchAppPrefs.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 class ActiveReceiverTest : public GLTest {
@@ -23,22 +23,15 @@ protected:
     void SetUp() override
     {
         GLTest::SetUp();
-        m_folder = MakeScratchFolder("qz-receiver");
-        SAppFolderSources sources;
-        sources.workingDirectory = m_folder.string();
-        m_folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
-        m_prefs = std::make_unique<CAllPrefs>(0, *m_folders, nullptr);
-        m_prefs->GetGPSPrefs()->SetDataSource(-1);   // active without a receiver: the last known place
-        m_profile = std::make_unique<CRegistryProfile>((m_folder / "profile.ini").string());
-        theAllPrefs = m_prefs.get();
+        m_appPrefs.emplace("qz-receiver");
+        Prefs().GetGPSPrefs()->SetDataSource(-1);   // active without a receiver: the last known place
+        m_profile = std::make_unique<CRegistryProfile>((Folder() / "profile.ini").string());
     }
     void TearDown() override
     {
         g_pMovingMapCtrl = nullptr;
         m_aircraft.reset();
-        theAllPrefs = nullptr;
-        m_prefs.reset();
-        RemoveScratchFolder(m_folder);
+        m_appPrefs.reset();
         GLTest::TearDown();
     }
     void PlaceAircraft(const CChartPoint& position)
@@ -46,16 +39,16 @@ protected:
         m_profile->WriteProfileString("MovingMap", "LastKnownLat", std::to_string(position.GetLatitude()));
         m_profile->WriteProfileString("MovingMap", "LastKnownLng", std::to_string(position.GetLongitude()));
         m_aircraft = std::make_unique<CMovingMapCtrl>(*m_profile);
-        m_aircraft->SetGPSPrefs(m_prefs->GetGPSPrefs());
+        m_aircraft->SetGPSPrefs(Prefs().GetGPSPrefs());
         m_aircraft->OpenDevice(nullptr, nullptr);
         g_pMovingMapCtrl = m_aircraft.get();
     }
 
-    CMovingMapPrefs& MovingMapPrefs() { return *m_prefs->GetMovingMapPrefs(); }
+    const std::filesystem::path& Folder() const { return m_appPrefs->Folder(); }
+    CAllPrefs& Prefs() { return m_appPrefs->Prefs(); }
+    CMovingMapPrefs& MovingMapPrefs() { return *Prefs().GetMovingMapPrefs(); }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<CAppDataPaths> m_folders;
-    std::unique_ptr<CAllPrefs> m_prefs;
+    std::optional<ScratchAppPrefs> m_appPrefs;
     std::unique_ptr<CRegistryProfile> m_profile;
     std::unique_ptr<CMovingMapCtrl> m_aircraft;
     CRegistryProfile m_tripProfile{""};

@@ -4,7 +4,6 @@
 // the next waypoint; the Landsat builder over a small satellite file.
 
 #include "AllPrefs.h"
-#include "AppDataPaths.h"
 #include "BuildLandsatImage.h"
 #include "BuildMasterChartImage.h"
 #include "BuildRasterImage.h"
@@ -22,6 +21,7 @@
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "SatLayer.h"
+#include "ScratchAppPrefs.h"
 #include "ScratchFolder.h"
 #include "TerrainFixture.h"
 #include "Waypoint.h"
@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -164,18 +165,13 @@ protected:
     void SetUp() override
     {
         ChartImageBuilder::SetUp();
-        folder = MakeScratchFolder("qz-chart-next");
-        SAppFolderSources sources;
-        sources.workingDirectory = folder.string();
-        paths = std::make_unique<CAppDataPaths>("QzEngine", sources);
-        prefs = std::make_unique<CAllPrefs>(0, *paths, nullptr);
-        prefs->GetGPSPrefs()->SetDataSource(-1);   // active without a receiver, at the last known place
-        theAllPrefs = prefs.get();
-        profile = std::make_unique<CRegistryProfile>((folder / "profile.ini").string());
+        appPrefs.emplace("qz-chart-next");
+        appPrefs->Prefs().GetGPSPrefs()->SetDataSource(-1);   // active without a receiver, at the last known place
+        profile = std::make_unique<CRegistryProfile>((appPrefs->Folder() / "profile.ini").string());
         profile->WriteProfileString("MovingMap", "LastKnownLat", std::to_string(kSeattle.GetLatitude()));
         profile->WriteProfileString("MovingMap", "LastKnownLng", std::to_string(kSeattle.GetLongitude()));
         aircraft = std::make_unique<CMovingMapCtrl>(*profile);
-        aircraft->SetGPSPrefs(prefs->GetGPSPrefs());
+        aircraft->SetGPSPrefs(appPrefs->Prefs().GetGPSPrefs());
         aircraft->OpenDevice(nullptr, nullptr);
         g_pMovingMapCtrl = aircraft.get();
     }
@@ -183,9 +179,7 @@ protected:
     {
         g_pMovingMapCtrl = nullptr;
         aircraft.reset();
-        theAllPrefs = nullptr;
-        prefs.reset();
-        RemoveScratchFolder(folder);
+        appPrefs.reset();
         ChartImageBuilder::TearDown();
     }
 
@@ -198,9 +192,7 @@ protected:
         return count;
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<CAppDataPaths> paths;
-    std::unique_ptr<CAllPrefs> prefs;
+    std::optional<ScratchAppPrefs> appPrefs;
     std::unique_ptr<CRegistryProfile> profile;
     std::unique_ptr<CMovingMapCtrl> aircraft;
     CRegistryProfile tripProfile{""};
@@ -209,7 +201,7 @@ protected:
 TEST_F(ChartNextWaypoint, BearingLineRingAndTextFollowTheActivePoint)
 {
     ASSERT_TRUE(aircraft->IsDeviceActive());
-    CMovingMapPrefs& moving = *prefs->GetMovingMapPrefs();
+    CMovingMapPrefs& moving = *appPrefs->Prefs().GetMovingMapPrefs();
     moving.SetShowNextBearingLine(1);
     moving.SetShowNextBearingText(1);
     moving.SetInstrumentTrans(100);

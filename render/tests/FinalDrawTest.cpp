@@ -249,10 +249,10 @@ TEST_F(ActiveReceiverTest, PictureLabelsStayUprightOnATrackUpMap)
     SMapWindow window;
     window.builder.AddLayer(new CTwoColourLabelLayer);
     window.builder.Build();
-    m_prefs->SetOrientation(1);
+    Prefs().SetOrientation(1);
     for (const double track : {0.0, 90.0, 180.0, 270.0}) {
         SCOPED_TRACE(track);
-        m_prefs->SetCourse(track);
+        Prefs().SetCourse(track);
         const auto frame = window.Frame();
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(IsRed(Pixel(*frame, kFinalDrawWidth / 2 - 7, kFinalDrawHeight / 2)));
@@ -682,9 +682,9 @@ TEST_F(BearingToWaypoint, TrafficTargetsAreDrawnAroundTheAircraftWhileTheReceive
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(yellowWest(*frame), 0);
 
-    WriteTrafficRecording(m_folder / "quiet.trf");
+    WriteTrafficRecording(Folder() / "quiet.trf");
     CTrafficPrefs settings;
-    settings.SetDataFile((m_folder / "quiet.trf").string());
+    settings.SetDataFile((Folder() / "quiet.trf").string());
     settings.SetReadFromDataFile(1);
     CZaonXRX receiver(settings, nullptr, SystemClockNow, 5);
     g_pTestTraffic = &receiver;
@@ -1008,14 +1008,14 @@ TEST_F(ActiveReceiverTest, TawsGroundOutsideTheTurnedWindowIsNotToldOf)
     map.builder.SetCenterPoint(middle);
     map.builder.SetRenderer(&map.renderer);
     map.builder.Build();
-    m_prefs->SetOrientation(1);
+    Prefs().SetOrientation(1);
     const struct {
         double course;
         bool inView;
     } cases[] = {{0, true}, {90, false}, {270, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.course);
-        m_prefs->SetCourse(c.course);
+        Prefs().SetCourse(c.course);
         const std::unique_ptr<CGDImage> frame = FrameCopy(map.renderer, map.builder, map.settings, kWindow, middle);
         ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
         EXPECT_EQ(map.renderer.IsTawsGroundWithoutData(), c.inView);

@@ -188,7 +188,7 @@ TEST_F(InstrumentOverlay, TapesAloneUnlessTheLegBoxesAreAskedForAndTheArcOnlyTra
     EXPECT_EQ(CountNear(*frame, arcTop, 0xFFFFFF), 0);
 
     MovingMapPrefs().SetInstrumentShowNextDest(1);
-    m_prefs->SetOrientation(1);
+    Prefs().SetOrientation(1);
     frame = window.Frame(&trip);
     EXPECT_GT(CountNear(*frame, kBottomLeft, kBoxBlue), 500);
     EXPECT_GT(CountNear(*frame, arcTop, 0xFFFFFF), 20) << "the white arc 200 pixels above the aircraft";
@@ -205,7 +205,7 @@ TEST_F(InstrumentOverlay, TheCompassArcsMarksReadOverTheBlackMap)
     SOverlayWindow window(5);
     const POINT aircraft{200, 260};
     PlaceAircraft(window.builder.PixelToPoint(aircraft));
-    m_prefs->SetOrientation(1);
+    Prefs().SetOrientation(1);
     CEntireRouteList trip(m_tripProfile, nullptr);
     auto frame = window.Frame(&trip);
     ASSERT_NE(frame, nullptr);

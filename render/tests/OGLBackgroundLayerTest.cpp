@@ -424,10 +424,10 @@ TEST_F(OGLBackgroundCover, WhereThePicturesLeaveTheWindowBlackTheFrameSaysSo)
         {"sectional, beyond the sample chart and the region", 8, 6, spokane, 0, 0, {noSectional, black}},
     };
     const STextCache cache;
-    m_prefs->SetOrientation(1);
+    Prefs().SetOrientation(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_prefs->SetCourse(c.turnDeg);
+        Prefs().SetCourse(c.turnDeg);
         const auto [frame, notices] = CoverageFrame(c.kind, c.zoom, &m_files.store, qz::TerrainDataDir(), kWindow, kMargin,
                                                     c.turnDeg != 0, c.centre, {0, 0}, c.shownEast);
         ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);

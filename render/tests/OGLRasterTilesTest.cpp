@@ -276,8 +276,8 @@ protected:
     void SetUp() override
     {
         ActiveReceiverTest::SetUp();
-        WriteChart((m_folder / "US" / "Sectionals").string(), "Seattle");
-        m_charts.LoadCharts(m_folder.string() + "/");
+        WriteChart((Folder() / "US" / "Sectionals").string(), "Seattle");
+        m_charts.LoadCharts(Folder().string() + "/");
         theRasterList = &m_charts;
     }
     void TearDown() override
@@ -334,10 +334,10 @@ TEST_F(OGLRasterCover, WhereNoChartCoversTheWindowTheFrameSaysSo)
         {"a kind of no chart type", 14, onChart, 0, 0, 0, 0, ""},
     };
     const STextCache cache;
-    m_prefs->SetOrientation(1);
+    Prefs().SetOrientation(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_prefs->SetCourse(c.turnDeg);
+        Prefs().SetCourse(c.turnDeg);
         const auto [frame, notices] = CoverageFrame(c.kind, 7, nullptr, "", kWindow, kMargin, c.turnDeg != 0, c.from,
                                                     {c.east, c.south}, c.shownEast, c.covered);
         ASSERT_TRUE(frame && frame->GetWidth() == kWindow.cx);
@@ -363,8 +363,8 @@ TEST_F(OGLRasterCover, AFrameJudgesAgainOnlyWhenTheViewChanges)
     settings.SetBackground(kSectionalKind);
     CBuildImageBase builder(7, &settings, nullptr, "", nullptr, false);
     const CChartPoint westEdge(47.5, -122.9);
-    m_prefs->SetOrientation(1);
-    m_prefs->SetCourse(0);
+    Prefs().SetOrientation(1);
+    Prefs().SetCourse(0);
     BuildWindowWithMargins(renderer, builder, kWindow, 100, true, westEdge);
     const struct {
         const char* what;
@@ -384,7 +384,7 @@ TEST_F(OGLRasterCover, AFrameJudgesAgainOnlyWhenTheViewChanges)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
-        m_prefs->SetCourse(step.turnDeg);
+        Prefs().SetCourse(step.turnDeg);
         renderer.SetCoveredEdges(step.covered.cx, step.covered.cy);
         FrameCopy(renderer, builder, settings, kWindow, PixelsFrom(builder, westEdge, step.shownEast, 0));
         EXPECT_EQ(renderer.GetCoverageJudgements(), step.judgements);

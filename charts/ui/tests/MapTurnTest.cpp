@@ -9,7 +9,6 @@
 #include "ChartLayerMapsFixture.h"
 
 #include "AllPrefs.h"
-#include "AppDataPaths.h"
 #include "AppMessages.h"
 #include "BuildImageBase.h"
 #include "DisplayChartWnd.h"
@@ -29,7 +28,7 @@
 #include "Plate.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
-#include "ScratchFolder.h"
+#include "ScratchAppPrefs.h"
 #include "Waypoint.h"
 
 #include <QTest>
@@ -61,13 +60,8 @@ protected:
     void SetUp() override
     {
         ChartLayerMaps::SetUp();
-        folder = MakeScratchFolder("qz-map-turn");
-        SAppFolderSources sources;
-        sources.workingDirectory = folder.string();
-        folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
-        prefs = std::make_unique<CAllPrefs>(0, *folders, nullptr);
-        prefs->SetOrientation(1);
-        theAllPrefs = prefs.get();
+        appPrefs.emplace("qz-map-turn");
+        Prefs().SetOrientation(1);
         seaTac = settings.GetCenter();
     }
     void TearDown() override
@@ -75,21 +69,18 @@ protected:
         g_pMovingMapCtrl = nullptr;
         if (gps)
             gps->CloseDevice();
-        theAllPrefs = nullptr;
         // The receiver's profile writes itself back as it goes: gone first,
         // it leaves nothing in the folder removed after it.
         gps.reset();
         gpsProfile.reset();
-        prefs.reset();
-        folders.reset();
-        RemoveScratchFolder(folder);
+        appPrefs.reset();
         ChartLayerMaps::TearDown();
     }
 
     // The map turned as a track-up map is on that track, drawn anew.
     void Turn(CMapBaseWnd& window, double trackDeg)
     {
-        prefs->SetCourse(trackDeg);
+        Prefs().SetCourse(trackDeg);
         ASSERT_TRUE(PaintAndWait(window));
     }
 
@@ -145,11 +136,13 @@ protected:
             shown, place);
     }
 
+    CAllPrefs& Prefs() { return appPrefs->Prefs(); }
+
     // A receiver on the place, flying the track, heard by the window.
     void FlyOver(CMapBaseWnd& window, const CChartPoint& place, double trackDeg)
     {
         if (!gps) {
-            gpsProfile = std::make_unique<CRegistryProfile>((folder / "gps.ini").string());
+            gpsProfile = std::make_unique<CRegistryProfile>((appPrefs->Folder() / "gps.ini").string());
             gps = std::make_unique<CMovingMapCtrl>(*gpsProfile);
             held = std::make_shared<CHeldReceiver>();
             gps->OpenReceiver(held);
@@ -177,9 +170,7 @@ protected:
     // Where every window of a case starts: the actions move the shared
     // settings' centre.
     CChartPoint seaTac;
-    std::filesystem::path folder;
-    std::unique_ptr<CAppDataPaths> folders;
-    std::unique_ptr<CAllPrefs> prefs;
+    std::optional<ScratchAppPrefs> appPrefs;
     std::unique_ptr<CRegistryProfile> gpsProfile;
     std::unique_ptr<CMovingMapCtrl> gps;
     std::shared_ptr<CHeldReceiver> held;
@@ -494,11 +485,11 @@ TEST_F(MapTurn, TheScannedChartWindowCannotTurn)
     window.show();
     window.ShowChartAt(settings.GetCenter(), CRasterList::kSectional);
     ASSERT_NE(window.GetChart(), nullptr);
-    prefs->SetCourse(0);
+    Prefs().SetCourse(0);
     const QImage northUp = window.grab().toImage();
     for (const double turn : kTurns) {
         SCOPED_TRACE(turn);
-        prefs->SetCourse(turn);
+        Prefs().SetCourse(turn);
         window.update();
         EXPECT_EQ(window.grab().toImage(), northUp);
     }

@@ -1,6 +1,5 @@
 #include "AirportList.h"
 #include "AllPrefs.h"
-#include "AppDataPaths.h"
 #include "AppNotifyReceiver.h"
 #include "BuildImageBase.h"
 #include "ChartFileWriter.h"
@@ -32,6 +31,7 @@
 #include "RecentIP.h"
 #include "RecentIPList.h"
 #include "RendererGlobals.h"
+#include "ScratchAppPrefs.h"
 #include "ScratchFolder.h"
 #include "TilePage.h"
 #include "TileTypes.h"
@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 namespace {
@@ -311,27 +312,19 @@ protected:
     void SetUp() override
     {
         PlatePages::SetUp();
-        folder = MakeScratchFolder("plate-turn");
-        SAppFolderSources sources;
-        sources.workingDirectory = folder.string();
-        folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
-        prefs = std::make_unique<CAllPrefs>(0, *folders, nullptr);
-        prefs->SetOrientation(1);
-        theAllPrefs = prefs.get();
+        appPrefs.emplace("plate-turn");
+        Prefs().SetOrientation(1);
         display.SetZoomLevel(6);
     }
     void TearDown() override
     {
-        theAllPrefs = nullptr;
-        prefs.reset();
-        folders.reset();
-        RemoveScratchFolder(folder);
+        appPrefs.reset();
         PlatePages::TearDown();
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<CAppDataPaths> folders;
-    std::unique_ptr<CAllPrefs> prefs;
+    CAllPrefs& Prefs() { return appPrefs->Prefs(); }
+
+    std::optional<ScratchAppPrefs> appPrefs;
 };
 
 // On a track-up map the build reaches past the window on every side, to the
@@ -348,7 +341,7 @@ TEST_F(PlatePagesTrackUp, FindListsOnlyTheAirportsTheMapShows)
     const auto listed = [&] { return ListedAirports(*find); };
     for (const double track : {0.0, 33.0, 90.0, 200.0}) {
         SCOPED_TRACE(testing::Message() << "track " << track);
-        prefs->SetCourse(track);
+        Prefs().SetCourse(track);
         map->update();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().empty() && listed() == shown(); }, 5000))
             << listed().size() << " listed, " << shown().size() << " shown";
@@ -362,7 +355,7 @@ TEST_F(PlatePagesTrackUp, FindListsOnlyTheAirportsTheMapShows)
 // and the list follows each frame.
 TEST_F(PlatePagesTrackUp, FindListFollowsTheTurnBetweenBuilds)
 {
-    prefs->SetCourse(90);
+    Prefs().SetCourse(90);
     CMainPlateWnd page(nullptr, &display, &recent);
     CPageRelay relay(*app, page);
     ShowLandscape(page);
@@ -398,7 +391,7 @@ TEST_F(PlatePagesTrackUp, FindListFollowsTheTurnBetweenBuilds)
     };
     for (const STurn& turn : {STurn{135, false}, STurn{180, true}, STurn{225, false}, STurn{270, true}}) {
         SCOPED_TRACE(testing::Message() << "track " << turn.track);
-        prefs->SetCourse(turn.track);
+        Prefs().SetCourse(turn.track);
         map->update();
         ASSERT_TRUE(QTest::qWaitFor([&] { return ShownAirports(*map).count("SEA") == (turn.inWindow ? 1u : 0u); },
                                     5000));
