@@ -203,7 +203,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
         g_pSystemLog->WriteLog(g_strSystemLogFolder);
 
     TurnMap(frame.angleDeg);
-    if (m_tilesReady == 1)
+    if (m_tilesMarkedBy == builder.GetBuildSerial())
         RemoveUnusedTiles();
     frame.gpsActive = IsOwnShipShown();
     std::optional<int> altitudeMetres;

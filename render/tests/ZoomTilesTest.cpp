@@ -192,8 +192,9 @@ TEST_F(ZoomTiles, TilesStillInViewAreKeptWithTheirTextures)
 // A pan's build reads its tiles on its own thread while the window goes on
 // drawing the build shown: each tile's texture is made in the window's
 // context between frames, or by the first frame when a frame holds it. No
-// frame is left without the context, and the new build's frame is the one
-// a build alone would give.
+// frame is left without the context or shows other than the one before the
+// build (a pilot's map flashing black), and the new build's frame is the
+// one a build alone would give.
 using TilesReadOnTheBuildThread = ZoomTiles;
 
 TEST_F(TilesReadOnTheBuildThread, LeaveTheWindowsFramesAsTheyWere)
@@ -211,7 +212,8 @@ TEST_F(TilesReadOnTheBuildThread, LeaveTheWindowsFramesAsTheyWere)
         SCOPED_TRACE(view.what);
         const std::unique_ptr<CBuildImageBase> shown = Builder(view.kind, view.zoom);
         BuildWindowOver(m_renderer, *shown, kWidth, kHeight, kSeattleCentre);
-        Frame(*shown);
+        const std::unique_ptr<CGDImage> before = Frame(*shown);
+        ASSERT_EQ(before->GetWidth(), kWidth);
         const CChartPoint panned = PixelsFrom(*shown, kSeattleCentre, 700, 300);
         const std::unique_ptr<CBuildImageBase> next = Builder(view.kind, view.zoom);
         const POINT pixel = next->GetProjection()->PointToPixel(panned);
@@ -227,13 +229,22 @@ TEST_F(TilesReadOnTheBuildThread, LeaveTheWindowsFramesAsTheyWere)
         // holds its context only between them.
         int framesDrawn = 0;
         int framesMissed = 0;
+        int framesChanged = 0;
         while (!built) {
-            framesMissed += Frame(*shown)->GetWidth() != kWidth;
+            const std::unique_ptr<CGDImage> frame = Frame(*shown);
+            if (frame->GetWidth() != kWidth)
+                ++framesMissed;
+            else if (DifferentPixels(*frame, *before) != 0)
+                ++framesChanged;
             ++framesDrawn;
         }
         build.join();
         EXPECT_GT(framesDrawn, 0);
         EXPECT_EQ(framesMissed, 0);
+        EXPECT_EQ(framesChanged, 0);
+        // The window goes on drawing the build shown until it takes the new
+        // one: the tiles the new build left unmarked are still that build's.
+        EXPECT_EQ(DifferentPixels(*Frame(*shown), *before), 0);
         const std::unique_ptr<CGDImage> afterPan = FrameCopy(m_renderer, *next, m_settings, {kWidth, kHeight}, panned);
         m_renderer.ReleaseLocked();
 
