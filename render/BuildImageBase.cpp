@@ -307,6 +307,7 @@ void CBuildImageBase::ResetRenderer()
     COGLBackgroundLayer().Build(*this);
 
     lock = m_pRenderer->Lock();
+    m_pRenderer->FinishTileTextures();
     m_pRenderer->SetTilesMarkedBy(m_buildSerial);
     m_pRenderer->Unlock(lock);
 }
