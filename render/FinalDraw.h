@@ -410,6 +410,10 @@ private:
     std::vector<SQuad> m_runQuads;
     std::vector<float> m_runSlices;
     std::uint64_t m_tilesMarkedBy = 0;
+    // The newest build whose marks a sweep kept: a build older than it
+    // misses tiles it drew. Read and written only by frames and the drawing
+    // ahead, which never run at once.
+    std::uint64_t m_tilesSweptFor = 0;
     bool m_terrainUnavailable = false;
     bool m_satelliteUnavailable = false;
     bool m_tawsWithoutAltitude = false;
