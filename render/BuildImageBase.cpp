@@ -278,10 +278,11 @@ void CBuildImageBase::ClearTilesInUse()
 
 void CBuildImageBase::ResetRenderer()
 {
-    // Frames keep drawing the previous build meanwhile; until the tiles are
-    // ready again no frame sweeps the tiles this build has not re-marked yet.
+    // Frames keep drawing the previous build meanwhile, and after it until
+    // the window takes this one: only this build's frames sweep the tiles
+    // it has not re-marked.
     CSingleLock* lock = m_pRenderer->Lock();
-    m_pRenderer->SetTilesReady(0);
+    m_pRenderer->SetTilesMarkedBy(0);
     m_pRenderer->Unlock(lock);
     ClearTilesInUse();
     if (m_unkeptTilesGoFirst) {
@@ -306,7 +307,8 @@ void CBuildImageBase::ResetRenderer()
     COGLBackgroundLayer().Build(*this);
 
     lock = m_pRenderer->Lock();
-    m_pRenderer->SetTilesReady(1);
+    m_pRenderer->FinishTileTextures();
+    m_pRenderer->SetTilesMarkedBy(m_buildSerial);
     m_pRenderer->Unlock(lock);
 }
 

@@ -158,9 +158,16 @@ POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings,
     frame.dragged = dragged;
     frame.route = route;
     frame.userWaypoints = UserWaypointPlaces();
-    const bool drawn = UnlessDrawingAhead([&] {
+    bool drawn = false;
+    UnlessDrawingAhead([&] {
         TakePendingSize();
+        // The frame of a newer build drawn ahead swept away the tiles that
+        // build left unmarked, which this one drew: the window shows its
+        // last picture until it takes the newer build.
+        if (builder.GetBuildSerial() < m_tilesSweptFor)
+            return;
         DrawFrame(frame);
+        drawn = true;
     });
     if (drawn)
         m_lastScroll = frame.scroll;
@@ -203,7 +210,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
         g_pSystemLog->WriteLog(g_strSystemLogFolder);
 
     TurnMap(frame.angleDeg);
-    if (m_tilesReady == 1)
+    if (m_tilesMarkedBy == builder.GetBuildSerial())
         RemoveUnusedTiles();
     frame.gpsActive = IsOwnShipShown();
     std::optional<int> altitudeMetres;
@@ -257,6 +264,7 @@ void CFinalDraw::RemoveUnusedTiles()
 {
     const int removed = GetBackgroundTiles().RemoveUnused() + GetChartTiles().RemoveUnused()
                         + GetOverlayTiles().RemoveUnused() + GetTawsTiles().RemoveUnused();
+    m_tilesSweptFor = std::max(m_tilesSweptFor, m_tilesMarkedBy);
     // The driver freed their textures (a zoom replaces a window's tiles,
     // tens of MB on a cockpit page) into a heap that keeps them.
     if (removed > 0)

@@ -163,8 +163,11 @@ public:
     void ClearChartOutlines() { ClearItems(m_chartOutlines); }
     void ClearRunways() { m_runways.clear(); }
     void ClearGridLines() { ClearItems(m_gridLines); }
-    // 0 while a build re-marks the tiles: no frame sweeps them meanwhile.
-    void SetTilesReady(int ready) { m_tilesReady = ready; }
+    // The serial of the build whose marks the tiles carry, 0 while a build
+    // re-marks them. Only that build's frames sweep away the tiles it left
+    // unmarked: the window goes on drawing the build shown until it takes
+    // the new one, and that build still draws those tiles.
+    void SetTilesMarkedBy(std::uint64_t buildSerial) { m_tilesMarkedBy = buildSerial; }
     // Set by a TAWS build that found no terrain file: frames say that
     // terrain is unavailable rather than show the ground as clear.
     void SetTerrainUnavailable(bool unavailable) { m_terrainUnavailable = unavailable; }
@@ -200,7 +203,7 @@ public:
     // How many times frames have judged their coverage: a frame judges only
     // when what its verdict rests on has changed since the last.
     int GetCoverageJudgements() const { return m_coverageJudgements; }
-    int GetTilesReady() const { return m_tilesReady; }
+    std::uint64_t GetTilesMarkedBy() const { return m_tilesMarkedBy; }
     int GetRepaintRequest() const { return m_repaintRequest; }
 
 private:
@@ -408,7 +411,11 @@ private:
     std::uint32_t m_runStack = 0;
     std::vector<SQuad> m_runQuads;
     std::vector<float> m_runSlices;
-    int m_tilesReady = 1;
+    std::uint64_t m_tilesMarkedBy = 0;
+    // The newest build whose marks a sweep kept: a build older than it
+    // misses tiles it drew. Read and written only by frames and the drawing
+    // ahead, which never run at once.
+    std::uint64_t m_tilesSweptFor = 0;
     bool m_terrainUnavailable = false;
     bool m_satelliteUnavailable = false;
     bool m_tawsWithoutAltitude = false;

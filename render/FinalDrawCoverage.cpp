@@ -86,7 +86,8 @@ private:
 
 // How the tiles of a list show a place: whether any holds it, and whether
 // one that does is black there (drawn over the others, as the light
-// pictures over terrain relief are).
+// pictures over terrain relief are). A tile whose picture the driver
+// refused shows nothing.
 struct STilesAt {
     bool held = false;
     bool black = false;
@@ -96,7 +97,7 @@ STilesAt TilesAt(const CTextureTileList& tiles, const CChartPoint& place)
 {
     STilesAt found;
     for (int i = 0; i < tiles.GetSize() && !found.black; ++i)
-        if (const CTextureTile* tile = tiles.TileAt(i); tile->Holds(place)) {
+        if (const CTextureTile* tile = tiles.TileAt(i); tile->HasPicture() && tile->Holds(place)) {
             found.held = true;
             found.black = tile->IsBlackAt(place);
         }

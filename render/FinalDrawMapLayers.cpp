@@ -152,7 +152,7 @@ void CFinalDraw::DrawMapLayersAhead(CBuildImageBase& builder, CDisplayMapPrefs& 
         return;
     TurnMap(angleDeg);
     // As the frame does before it draws: its key then finds the same tiles.
-    if (m_tilesReady == 1)
+    if (m_tilesMarkedBy == builder.GetBuildSerial())
         RemoveUnusedTiles();
     const CBaseLayerCache::Key key = MapLayersKey(frame);
     DrawBaseLayerPasses(frame);

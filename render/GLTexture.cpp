@@ -39,6 +39,11 @@ int WithinDriverLimit(int side)
     return largest > 0 ? std::min(side, static_cast<int>(largest)) : side;
 }
 
+bool FitsDriver(int side)
+{
+    return WithinDriverLimit(side) == side;
+}
+
 // Textures are made on every window's thread.
 std::uint64_t NextSerial()
 {
@@ -138,6 +143,12 @@ void CGLTexture::LoadImage(const COGLImage& picture)
 {
     const int width = picture.GetWidth();
     const int height = picture.GetHeight();
+    // A damaged tile file can decode to a picture wider than the driver
+    // takes: uploaded, the texture would stay empty and draw as a white box.
+    if (!FitsDriver(width) || !FitsDriver(height)) {
+        DeleteTexture();
+        return;
+    }
     StartTexture(width, height, GL_MODULATE);
     // Each pixel word already holds red, green, blue and alpha from its low
     // byte up, rows bottom-up: on a little-endian machine a row's words are

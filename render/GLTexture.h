@@ -49,7 +49,8 @@ public:
     // go, so a new one each time holds two beside each other.
     void ReloadFromImage(CGDImage& picture, double opacityPercent);
     // A picture already in OpenGL form with power-of-two sides, uploaded
-    // as it is. Texture mode modulate.
+    // as it is. Texture mode modulate. A side beyond the driver's largest
+    // leaves the texture not loaded.
     void LoadImage(const COGLImage& picture);
     // For rendered text (white coverage on black): every texel the colour
     // (0x00RRGGBB) with the picture's coverage as alpha. Texture mode decal.

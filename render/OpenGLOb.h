@@ -167,6 +167,9 @@ public:
     // drawing elsewhere holds it, or none is made yet): the first frame that
     // draws the tile makes its texture then.
     void LoadTileTexture(CTextureTile& tile);
+    // Once a build has added its tiles: the textures it made are complete
+    // before another context of the program draws them.
+    void FinishTileTextures();
     // The first tile with all those keys gets the in-use mark; false when none.
     bool FindBackgroundTile(int level, int column, int row, int kind);
     bool FindChartTile(int level, const void* source, int column, int row);
@@ -235,6 +238,8 @@ private:
     CTextureTileList m_tawsTiles;
     std::unique_ptr<CIconsGLList> m_pIcons;
     std::unique_ptr<COpenGLTextItemList> m_pTextItems;
+    // LoadTileTexture has uploaded since the last FinishTileTextures.
+    bool m_tileTexturesUnfinished = false;
     // DrawSegments' vertex array, kept between calls.
     std::vector<double> m_segmentVertices;
 };

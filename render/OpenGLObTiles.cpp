@@ -6,6 +6,8 @@
 
 #include "GLContext.h"
 
+#include <GL/gl.h>
+
 namespace {
 
 // The first tile that matches gets the in-use mark.
@@ -37,6 +39,19 @@ void COpenGLOb::LoadTileTexture(CTextureTile& tile)
     if (!m_pContext || !m_pContext->MakeCurrent())
         return;
     tile.CreateTexture();
+    m_tileTexturesUnfinished = true;
+    m_pContext->DoneCurrent();
+}
+
+void COpenGLOb::FinishTileTextures()
+{
+    // Letting the context go only flushes its uploads: by the rules of
+    // shared contexts another one (the frames drawn ahead) may draw the
+    // textures only once they are finished. Once per build, not per tile.
+    if (!m_tileTexturesUnfinished || !m_pContext || !m_pContext->MakeCurrent())
+        return;
+    glFinish();
+    m_tileTexturesUnfinished = false;
     m_pContext->DoneCurrent();
 }
 

@@ -128,11 +128,13 @@ void CTextureTile::CreateTexture()
         return;
     m_pTexture = std::make_unique<CGLTexture>();
     m_pTexture->LoadImage(*m_pGLImage);
-    // The driver keeps its own copy of the texels, and the contexts that
-    // share the texture live as long as the program: the decoded picture
-    // would only double the tile's memory.
+    // Sides the driver refuses would be refused again at every frame: the
+    // picture goes all the same.
     if (!m_pTexture->IsLoaded())
-        return;
+        m_pTexture.reset();
+    // Otherwise the driver keeps its own copy of the texels, and the
+    // contexts that share the texture live as long as the program: the
+    // decoded picture would only double the tile's memory.
     // Its memory goes back with it: freed to the build's heap, the pictures
     // of a window's first frame (tens of MB) would stay resident beside
     // their textures until the heap is next trimmed.

@@ -33,8 +33,11 @@ public:
     // without a GL picture.
     virtual CGLTexture* GetTexture(bool create);
     // The tile's own texture, when it has none yet. Once it is loaded the
-    // GL picture goes.
+    // GL picture goes. A picture the driver refuses goes with its texture:
+    // the tile draws nothing, as a tile that could not be read.
     void CreateTexture();
+    // Whether the tile has a picture to draw, decoded or as its texture.
+    bool HasPicture() const { return m_pGLImage || m_pTexture; }
     // The GL picture the texture is made from; null without one, and once
     // the tile's own texture is made.
     const COGLImage* GetGLImage() const { return m_pGLImage.get(); }

@@ -181,7 +181,7 @@ TEST(BuildImage, BuildWithACompositorClearsItsListsAndKeepsOtherIconKinds)
     EXPECT_EQ(static_cast<CDrawSingleIcon*>(renderer.GetNavIconList().GetAt(0))->GetKind(), 6);
     EXPECT_TRUE(renderer.GetRunwayIndexList().empty());
     EXPECT_EQ(tile->GetInUse(), 0);   // left for the next frame to sweep
-    EXPECT_EQ(renderer.GetTilesReady(), 1);
+    EXPECT_EQ(renderer.GetTilesMarkedBy(), view.builder->GetBuildSerial());
 }
 
 // A 2000 x 1400 window's build drawn through a compositor, told first

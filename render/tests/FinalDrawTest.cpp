@@ -53,6 +53,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <thread>
 
@@ -387,7 +388,7 @@ CTextureTile* GreenTileOverTheTopLeftCorner(SMapWindow& window)
 
 } // namespace
 
-TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)
+TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildShownHasMarkedItsTiles)
 {
     SMapWindow window;
     CTextureTile* tile = GreenTileOverTheTopLeftCorner(window);
@@ -397,17 +398,25 @@ TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)
     EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0x00FF00, 8));
     EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 50), 0, 8));
 
-    // A build is re-marking: the unmarked tile still shows.
+    // The tile is left unmarked; frames of the build shown follow.
     tile->SetInUse(0);
-    window.renderer.SetTilesReady(0);
-    frame = window.Frame();
-    EXPECT_EQ(window.renderer.GetChartTiles().GetSize(), 1);
-    EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0x00FF00, 8));
-
-    window.renderer.SetTilesReady(1);
-    frame = window.Frame();
-    EXPECT_EQ(window.renderer.GetChartTiles().GetSize(), 0);
-    EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0, 8));
+    const std::uint64_t shown = window.builder.GetBuildSerial();
+    const struct {
+        const char* what;
+        std::uint64_t markedBy;
+        bool kept;
+    } steps[] = {
+        {"a build is re-marking", 0, true},
+        {"a newer build has marked them, not shown yet", shown + 1, true},
+        {"the build shown marked them", shown, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        window.renderer.SetTilesMarkedBy(step.markedBy);
+        frame = window.Frame();
+        EXPECT_EQ(window.renderer.GetChartTiles().GetSize(), step.kept ? 1 : 0);
+        EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), step.kept ? 0x00FF00 : 0, 8));
+    }
 }
 
 // A background tile's decoded picture goes once its texture is made: the

@@ -119,6 +119,37 @@ TEST_F(GLTexture, PicturesBeyondTheDriversLargestSideAreShrunkToIt)
     EXPECT_EQ(STexels(mask).width, largest);
 }
 
+// A picture in OpenGL form is uploaded as it is: one with a side beyond the
+// driver's largest (a damaged tile file's) leaves the texture not loaded,
+// the one it held before gone, rather than an empty texture taken for loaded.
+TEST_F(GLTexture, AnOpenGLPictureBeyondTheDriversLargestSideIsNotLoaded)
+{
+    UseMaster();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+    const struct {
+        int width, height;
+        bool loaded;
+    } pictures[] = {
+        {largest, 1, true},
+        {largest * 2, 1, false},
+        {4, 4, true},
+        {1, largest * 2, false},
+    };
+    CGLTexture texture;
+    for (const auto& sides : pictures) {
+        SCOPED_TRACE(testing::Message() << sides.width << " x " << sides.height);
+        COGLImage picture(sides.width, sides.height);
+        texture.LoadImage(picture);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        EXPECT_EQ(texture.IsLoaded(), sides.loaded);
+        if (sides.loaded) {
+            EXPECT_EQ(STexels(texture).width, sides.width);
+        }
+    }
+}
+
 TEST_F(GLTexture, CachesKeyByPictureAndColour)
 {
     UseMaster();

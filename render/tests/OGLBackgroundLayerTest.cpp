@@ -389,6 +389,51 @@ protected:
 
 } // namespace
 
+// A tile whose picture the driver refuses (a damaged file's, wider than any
+// texture) shows as a tile that could not be read: the ground black and
+// said so, never a white box. Beyond the sample region no file's tile lies
+// under the window's own.
+TEST_F(OGLBackgroundCover, ATileTheDriverRefusesShowsAsOneNotRead)
+{
+    constexpr SIZE kWindow{300, 200};
+    const CChartPoint beyondTheRegion(40.0, -100.0);
+    UseMaster();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+    const struct {
+        const char* what;
+        int width;
+        bool shown;
+    } tiles[] = {
+        {"a picture the driver takes", 4, true},
+        {"a picture wider than it takes", largest * 2, false},
+    };
+    const STextCache cache;
+    for (const auto& c : tiles) {
+        SCOPED_TRACE(c.what);
+        CFinalDraw renderer;
+        CDisplayMapPrefs settings(nullptr);
+        settings.SetBackground(2);
+        CBuildImageBase builder(5, &settings, &m_files.store, qz::TerrainDataDir(), nullptr, false);
+        BuildWindowOver(renderer, builder, kWindow.cx, kWindow.cy, beyondTheRegion);
+        auto* picture = new COGLImage(c.width, 4);
+        picture->SetAlpha(255);
+        picture->FillAll(static_cast<int>(0xFF00FF00));   // opaque green in texture order
+        auto* tile = new CTextureTile;
+        tile->SetGLImage(picture, builder.PixelToPoint({-10, -10}), builder.PixelToPoint({kWindow.cx + 10, -10}),
+                         builder.PixelToPoint({-10, kWindow.cy + 10}),
+                         builder.PixelToPoint({kWindow.cx + 10, kWindow.cy + 10}));
+        renderer.AddBackgroundTile(tile);
+        const std::unique_ptr<CGDImage> frame = FrameCopy(renderer, builder, settings, kWindow, beyondTheRegion);
+        ASSERT_EQ(frame->GetWidth(), kWindow.cx);
+        EXPECT_EQ(frame->GetPixel(kWindow.cx / 2, kWindow.cy / 2) & 0xFFFFFF, c.shown ? 0x00FF00 : 0);
+        EXPECT_EQ(renderer.GetCoverNotices(),
+                  c.shown ? std::vector<std::string>{} : std::vector<std::string>{viewcoverage::kNoMapDataText});
+        renderer.ReleaseLocked();
+    }
+}
+
 // Beyond the sample region's pictures the map is black: the frame says so
 // where the window shows some of it, judged at the window's own places as
 // the frame shows them, never in the build's margins, turned with the map,

@@ -6,6 +6,7 @@
 // picture at a time; the frame after shows the same picture either way.
 
 #include "BuildImageBase.h"
+#include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "FinalDraw.h"
 #include "GLTestFixture.h"
@@ -24,6 +25,7 @@
 #include <malloc.h>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -189,11 +191,45 @@ TEST_F(ZoomTiles, TilesStillInViewAreKeptWithTheirTextures)
     EXPECT_EQ(built.pictureBytes, 0u);
 }
 
+// The build thread draws the first frame of a pan's build ahead, which lets
+// go of the tiles that build did not keep: the window goes on showing the
+// build shown, whole, until it takes the new one.
+TEST_F(ZoomTiles, TheBuildShownStaysWholeAfterTheNextIsDrawnAhead)
+{
+    const std::unique_ptr<CBuildImageBase> shown = Builder(2, 5);
+    BuildWindowOver(m_renderer, *shown, kWidth, kHeight, kSeattleCentre);
+    // A zigzag airspace of points enough that the drawing ahead keeps the
+    // map layers; each build clears the airspaces and adds its own.
+    std::vector<CChartPoint> points;
+    for (int i = 0; i < 1000; ++i)
+        points.push_back(shown->PixelToPoint({i * kWidth / 1000, i % 2 ? 20 : kHeight - 20}));
+    const auto addAirspace = [&] {
+        auto* airspace = new CChartPointListGL;
+        airspace->SetPoints(points.data(), static_cast<int>(points.size()));
+        airspace->SetColor(0xFF8000);
+        m_renderer.GetAirspaceList().Add(airspace);
+    };
+    addAirspace();
+    const std::unique_ptr<CGDImage> before = Frame(*shown);
+    ASSERT_EQ(before->GetWidth(), kWidth);
+
+    const CChartPoint panned = PixelsFrom(*shown, kSeattleCentre, 700, 300);
+    const std::unique_ptr<CBuildImageBase> next = Builder(2, 5);
+    BuildWindowOver(m_renderer, *next, kWidth, kHeight, panned);
+    addAirspace();
+    const std::size_t tilesBuilt = HeldTiles(m_renderer).textureBytes;
+    std::thread([&] { m_renderer.PrepareMapLayers(*next, m_settings, {kWidth, kHeight}, panned, 0, {}); }).join();
+    ASSERT_LT(HeldTiles(m_renderer).textureBytes, tilesBuilt);
+    EXPECT_EQ(DifferentPixels(*Frame(*shown), *before), 0);
+    m_renderer.ReleaseLocked();
+}
+
 // A pan's build reads its tiles on its own thread while the window goes on
 // drawing the build shown: each tile's texture is made in the window's
 // context between frames, or by the first frame when a frame holds it. No
-// frame is left without the context, and the new build's frame is the one
-// a build alone would give.
+// frame is left without the context or shows other than the one before the
+// build (a pilot's map flashing black), and the new build's frame is the
+// one a build alone would give.
 using TilesReadOnTheBuildThread = ZoomTiles;
 
 TEST_F(TilesReadOnTheBuildThread, LeaveTheWindowsFramesAsTheyWere)
@@ -211,7 +247,8 @@ TEST_F(TilesReadOnTheBuildThread, LeaveTheWindowsFramesAsTheyWere)
         SCOPED_TRACE(view.what);
         const std::unique_ptr<CBuildImageBase> shown = Builder(view.kind, view.zoom);
         BuildWindowOver(m_renderer, *shown, kWidth, kHeight, kSeattleCentre);
-        Frame(*shown);
+        const std::unique_ptr<CGDImage> before = Frame(*shown);
+        ASSERT_EQ(before->GetWidth(), kWidth);
         const CChartPoint panned = PixelsFrom(*shown, kSeattleCentre, 700, 300);
         const std::unique_ptr<CBuildImageBase> next = Builder(view.kind, view.zoom);
         const POINT pixel = next->GetProjection()->PointToPixel(panned);
@@ -227,13 +264,22 @@ TEST_F(TilesReadOnTheBuildThread, LeaveTheWindowsFramesAsTheyWere)
         // holds its context only between them.
         int framesDrawn = 0;
         int framesMissed = 0;
+        int framesChanged = 0;
         while (!built) {
-            framesMissed += Frame(*shown)->GetWidth() != kWidth;
+            const std::unique_ptr<CGDImage> frame = Frame(*shown);
+            if (frame->GetWidth() != kWidth)
+                ++framesMissed;
+            else if (DifferentPixels(*frame, *before) != 0)
+                ++framesChanged;
             ++framesDrawn;
         }
         build.join();
         EXPECT_GT(framesDrawn, 0);
         EXPECT_EQ(framesMissed, 0);
+        EXPECT_EQ(framesChanged, 0);
+        // The window goes on drawing the build shown until it takes the new
+        // one: the tiles the new build left unmarked are still that build's.
+        EXPECT_EQ(DifferentPixels(*Frame(*shown), *before), 0);
         const std::unique_ptr<CGDImage> afterPan = FrameCopy(m_renderer, *next, m_settings, {kWidth, kHeight}, panned);
         m_renderer.ReleaseLocked();
 
