@@ -72,8 +72,9 @@ CBaseLayerCache::Key CFinalDraw::BaseLayerKey(const SFrame& frame)
     // The cells without terrain data are drawn unknown as the others are.
     words.Add(static_cast<std::int64_t>(m_tawsCellsWithoutData.size()));
     words.Add(m_terrainUnavailable);
-    // A tile's texture is made by its pass on the first frame that draws
-    // it, and a TAWS tile's is loaded again as the aircraft climbs.
+    // A tile's texture is made by its build as it reads the tile, or else by
+    // the first frame that draws it, and a TAWS tile's is loaded again as
+    // the aircraft climbs.
     for (CTextureTileList* tiles : {static_cast<CTextureTileList*>(&GetBackgroundTiles()), &GetChartTiles(),
                                     &GetOverlayTiles(), &GetTawsTiles()}) {
         words.Add(static_cast<std::int64_t>(tiles->GetSize()));
