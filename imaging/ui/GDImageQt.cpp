@@ -6,6 +6,7 @@
 
 #include "GDImage.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -36,12 +37,15 @@ void ConvertRows(const CGDImage& image, int topRow, int rows, int transparent, Q
                    reinterpret_cast<QRgb*>(band.scanLine(row)));
 }
 
-// True when the painter puts each picture pixel on one device pixel, moved by
-// whole pixels: then a picture painted in bands lands exactly as painted
-// whole. Scaled, turned or half-pixel placed, it is sampled across the bands'
-// edges.
+// True when bands land exactly as the whole picture would: on a raster device
+// whose painter puts each picture pixel on one device pixel, moved by whole
+// pixels. Scaled, turned or half-pixel placed, a picture is sampled across the
+// bands' edges; a printer or PDF keeps each band as a picture of its own,
+// resampled apart from its neighbours wherever the page is shown.
 bool PaintsWholePixels(const QPainter& painter)
 {
+    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return false;
     const QTransform& transform = painter.deviceTransform();
     return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx())
            && transform.dy() == std::floor(transform.dy());
@@ -76,7 +80,11 @@ void PaintGDImage(QPainter& painter, const QPoint& at, const CGDImage& image, in
     for (int top = 0; top < height; top += bandRows) {
         const int rows = std::min(bandRows, height - top);
         ConvertRows(image, top, rows, transparent, band);
-        painter.drawImage(at + QPoint(0, top), band, QRect(0, 0, width, rows));
+        // The band's first rows as a picture of their own, drawn as the whole
+        // picture was: through a source rectangle, Qt paints a 1 px picture
+        // as a filled square, its colour rounded otherwise.
+        const QImage rowsOfBand(band.constBits(), width, rows, band.bytesPerLine(), band.format());
+        painter.drawImage(at + QPoint(0, top), rowsOfBand);
     }
 }
 

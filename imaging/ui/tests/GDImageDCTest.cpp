@@ -7,6 +7,8 @@
 
 #include <QGuiApplication>
 #include <QPaintEngine>
+#include <QPdfDocument>
+#include <QPdfWriter>
 #include <QScreen>
 
 #include <fstream>
@@ -147,27 +149,33 @@ std::string FirstDifference(const QImage& painted, const QImage& expected)
     return "";
 }
 
-// Painted in bands of rows, the picture lands on the device exactly as the
-// whole converted picture did, every byte of the device's pixels included: the
-// top byte of libgd's pixels is never taken for the device's alpha.
-TEST(GDImageDC, DrawBlendedPaintsThePixelsTheWholePictureDid)
+constexpr int kClearColour = 0x00FF00;
+
+// Pixels of each top byte, of the clear colour, and of it made opaque.
+void FillWithEveryKindOfPixel(CGDImage& image)
 {
-    constexpr int kClear = 0x00FF00;
-    // 300 wide: the picture spans several bands; pixels of each top byte,
-    // of the clear colour, and of it made opaque.
-    CGDImage image(300, 250);
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x) {
             static constexpr int kTopBytes[] = {0x00, 0x7F, 0x12, 0xFF};
             image.SetPixel(x, y, kTopBytes[(x + y) % 4] << 24 | (x * 37 + y) % 256 << 16 | y % 256 << 8 | x % 256);
         }
     for (int y = 0; y < image.GetHeight(); y += 3)
-        image.SetPixel(y % 300, y, kClear);
-    image.SetPixel(40, 7, static_cast<int>(0xFF000000u | kClear));
+        image.SetPixel(y % image.GetWidth(), y, kClearColour);
+    image.SetPixel(image.GetWidth() / 2, image.GetHeight() / 2, static_cast<int>(0xFF000000u | kClearColour));
+}
+
+// Painted in bands of rows, the picture lands on the device exactly as the
+// whole converted picture did, every byte of the device's pixels included: the
+// top byte of libgd's pixels is never taken for the device's alpha.
+TEST(GDImageDC, DrawBlendedPaintsThePixelsTheWholePictureDid)
+{
+    // 300 wide: the picture spans several bands.
+    CGDImage image(300, 250);
+    FillWithEveryKindOfPixel(image);
 
     const QTransform placed = QTransform::fromTranslate(-20, 3);
     for (const int percent : {0, 50, 100})
-        for (const int transparent : {-1, kClear})
+        for (const int transparent : {-1, kClearColour})
             for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
                 for (const QTransform& transform : {QTransform(), placed, QTransform::fromTranslate(0.5, -0.25),
                                                     QTransform::fromScale(0.2, 0.3), QTransform().rotate(30)}) {
@@ -186,6 +194,71 @@ TEST(GDImageDC, DrawBlendedPaintsThePixelsTheWholePictureDid)
                 }
 }
 
+// A one-pixel picture, and the last row of a picture one pixel wide, reach
+// the device as the whole picture did, also with smooth pictures asked for:
+// drawn out of a larger band, Qt rounds such a pixel's colour otherwise.
+TEST(GDImageDC, PicturesOneOrFewPixelsAcrossPaintThePixelsTheWholePictureDid)
+{
+    for (const auto& [width, height] : {std::pair{1, 1}, {1, 32 * 1024 + 1}}) {
+        CGDImage image(width, height);
+        image.FillAll(0x2080C0);
+        for (const int percent : {1, 37, 99})
+            for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + std::to_string(percent)
+                             + "% format " + std::to_string(format));
+                const QPoint at(3, 40 - height);
+                const QImage painted = Device(format, QTransform(), [&](QPainter& painter) {
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    CDC dc(painter);
+                    image.DrawBlended(dc, at.x(), at.y(), percent);
+                });
+                const QImage expected = Device(format, QTransform(), [&](QPainter& painter) {
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    painter.setOpacity(percent / 100.0);
+                    painter.drawImage(at, ShownPicture(image, -1));
+                });
+                EXPECT_EQ(FirstDifference(painted, expected), "");
+            }
+    }
+}
+
+// The first page of a PDF with the picture painted on it, as a viewer shows it.
+QImage PdfPage(const std::filesystem::path& file, const std::function<void(QPainter&)>& paint)
+{
+    {
+        QPdfWriter writer(QString::fromStdString(file.string()));
+        QPainter painter(&writer);
+        paint(painter);
+    }
+    QPdfDocument document;
+    document.load(QString::fromStdString(file.string()));
+    return document.render(0, QSize(595, 842));
+}
+
+// On a printed or PDF page the picture is one picture, as it was: bands there
+// would each be resampled apart, their edges showing across the page.
+TEST(GDImageDC, APdfPageShowsThePictureTheWholePictureDid)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-picture");
+    CGDImage image(1280, 920);
+    FillWithEveryKindOfPixel(image);
+    image.SetTransparentColor(kClearColour);
+    for (const int percent : {50, 100}) {
+        SCOPED_TRACE(std::to_string(percent) + "%");
+        const QImage painted = PdfPage(folder / "painted.pdf", [&](QPainter& painter) {
+            CDC dc(painter);
+            image.DrawBlended(dc, 0, 0, percent);
+        });
+        const QImage expected = PdfPage(folder / "expected.pdf", [&](QPainter& painter) {
+            painter.setOpacity(percent / 100.0);
+            painter.drawImage(0, 0, ShownPicture(image, kClearColour));
+        });
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(FirstDifference(painted, expected), "");
+    }
+    RemoveScratchFolder(folder);
+}
+
 // A device that keeps the size of each picture handed to it.
 class CPictureSizes : public QPaintDevice, QPaintEngine {
 public:
@@ -201,7 +274,8 @@ public:
     {
         sizes.push_back(image.size());
     }
-    Type type() const override { return QPaintEngine::User; }
+    // The engine of windows and pictures in memory, which bands are painted on.
+    Type type() const override { return QPaintEngine::Raster; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
