@@ -91,7 +91,7 @@ void CProfileWnd::paintEvent(QPaintEvent*)
         m_pBuilder->DrawProfile(width(), height(), *m_pRoute);
     if (const CGDImage* profile = m_pBuilder->GetImage()) {
         QPainter painter(this);
-        painter.drawImage(0, 0, GDImageToQImage(*profile));
+        PaintGDImage(painter, QPoint(0, 0), *profile);
     }
 }
 

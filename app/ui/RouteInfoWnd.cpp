@@ -46,5 +46,6 @@ void CRouteInfoWnd::paintEvent(QPaintEvent*)
         if (!warning.empty())
             image.DrawText(warning, {2, kWarningTop}, kWarningColour, points, false, -1);
     }
-    QPainter(this).drawImage(0, 0, GDImageToQImage(image));
+    QPainter painter(this);
+    PaintGDImage(painter, QPoint(0, 0), image);
 }

@@ -11,24 +11,6 @@
 
 #include <algorithm>
 
-QImage GDImageToQImage(const CGDImage& image, int transparent)
-{
-    QImage result(image.GetWidth(), image.GetHeight(), QImage::Format_ARGB32);
-    for (int y = 0; y < result.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
-            const int pixel = image.GetPixel(x, y);
-            row[x] = transparent != -1 && pixel == transparent ? 0 : 0xFF000000u | static_cast<QRgb>(pixel & 0xFFFFFF);
-        }
-    }
-    return result;
-}
-
-QImage GDImageToQImage(const CGDImage& image)
-{
-    return GDImageToQImage(image, image.GetTransparentColor());
-}
-
 CDC* CGDImage::GetDC()
 {
     if (!m_pImage)
@@ -70,7 +52,7 @@ void CGDImage::DrawBlended(CDC& dc, int x, int y, int percent) const
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(std::clamp(percent, 0, 100) / 100.0);
-    painter.drawImage(x, y, GDImageToQImage(*this, m_nTransparentColor));
+    PaintGDImage(painter, QPoint(x, y), *this, m_nTransparentColor);
     painter.restore();
 }
 

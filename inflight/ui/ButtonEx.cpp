@@ -105,7 +105,7 @@ CGDImage* CButtonEx::LookOf(int index)
     return looks->second->Choose(*m_buttons.GetButton(index));
 }
 
-QImage CButtonEx::Compose()
+void CButtonEx::Compose(QPainter& painter)
 {
     if (m_buttons.GetSize() == 1)
         m_buttons.GetButton(0)->m_rect = {0, 0, width(), height()};
@@ -128,20 +128,18 @@ QImage CButtonEx::Compose()
                 m_pGL->DrawTexturedRect(texture, rect);
             }
             std::unique_ptr<CGDImage> frame(m_pGL->EndFrame(true));
-            if (frame)
-                return GDImageToQImage(*frame, -1);
+            if (frame) {
+                PaintGDImage(painter, QPoint(0, 0), *frame, -1);
+                return;
+            }
         }
     }
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(kBackground);
-    QPainter painter(&image);
     for (int i = 0; i < m_buttons.GetSize(); ++i) {
         const CInflightButton& button = *m_buttons.GetButton(i);
         if (CGDImage* look = LookOf(i))
             painter.drawImage(QRect(button.m_rect.left, button.m_rect.top, button.m_rect.Width(), button.m_rect.Height()),
                               GDImageToQImage(*look, -1));
     }
-    return image;
 }
 
 void CButtonEx::paintEvent(QPaintEvent*)
@@ -149,7 +147,7 @@ void CButtonEx::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), kBackground);
     if (width() > 0 && height() > 0)
-        painter.drawImage(0, 0, Compose());
+        Compose(painter);
 }
 
 void CButtonEx::mousePressEvent(QMouseEvent* event)

@@ -15,6 +15,7 @@
 class CButtonLooks;
 class CGDImage;
 class COpenGLOb;
+class QPainter;
 
 class CButtonEx : public QWidget {
 public:
@@ -50,9 +51,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The buttons drawn into one picture of the window's size: with OpenGL
-    // when the program has its master context, else straight from the looks.
-    QImage Compose();
+    // The buttons painted over the window's background: drawn into one
+    // picture of the window's size with OpenGL when the program has its
+    // master context, else straight from the looks.
+    void Compose(QPainter& painter);
     // The look of the button at that index for its state, made for its
     // current size; null before its caption is set.
     CGDImage* LookOf(int index);

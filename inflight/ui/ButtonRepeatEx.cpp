@@ -55,7 +55,7 @@ void CButtonRepeatEx::paintEvent(QPaintEvent*)
     if (!m_pPicture)
         return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), GDImageToQImage(*m_pPicture));
+    PaintGDImage(painter, QPoint(0, 0), *m_pPicture);
 }
 
 void CButtonRepeatEx::resizeEvent(QResizeEvent*)

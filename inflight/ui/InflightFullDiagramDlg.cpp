@@ -41,5 +41,5 @@ void CInflightFullDiagramDlg::PaintWaypoint(QPainter& painter, const CWaypoint&)
         const int scaledWidth = static_cast<int>(static_cast<long long>(m_pDiagram->GetWidth()) * height() / imageHeight);
         m_pDiagram->ResizeSmooth({scaledWidth, height()});
     }
-    painter.drawImage(0, 0, GDImageToQImage(*m_pDiagram));
+    PaintGDImage(painter, QPoint(0, 0), *m_pDiagram);
 }

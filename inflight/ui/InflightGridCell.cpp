@@ -27,6 +27,6 @@ void CInflightGridCell::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (picture) {
         const QRect& r = option.rect;
         const int x = (r.left() + r.right() + 1) / 2 - picture->GetWidth() / 2;
-        painter->drawImage(x, r.top() + 2, GDImageToQImage(*picture));
+        PaintGDImage(*painter, QPoint(x, r.top() + 2), *picture);
     }
 }

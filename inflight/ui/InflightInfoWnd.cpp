@@ -257,7 +257,7 @@ void CInflightInfoWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!m_listMode && m_pCanvas)
-        painter.drawImage(0, 0, GDImageToQImage(*m_pCanvas));
+        PaintGDImage(painter, QPoint(0, 0), *m_pCanvas);
 }
 
 void CInflightInfoWnd::resizeEvent(QResizeEvent*)

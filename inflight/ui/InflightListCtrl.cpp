@@ -371,7 +371,7 @@ void CInflightListCtrl::Compose(QImage& buffer) const
             const SColumn& layout = m_columns[static_cast<std::size_t>(column)];
             const int right = x + layout.width;
             if (const CGDImage* image = item->GetImage(column)) {
-                painter.drawImage(x + 1, top + kTextTop, GDImageToQImage(*image));
+                PaintGDImage(painter, QPoint(x + 1, top + kTextTop), *image);
             } else {
                 const int left = kLevelIndent * item->GetLevel() + x;
                 const QString text = ToQString(item->GetText(column));

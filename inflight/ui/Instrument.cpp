@@ -53,7 +53,7 @@ void CInstrument::paintEvent(QPaintEvent*)
         return;
     Draw();
     QPainter painter(this);
-    painter.drawImage(0, 0, GDImageToQImage(*m_back, -1));
+    PaintGDImage(painter, QPoint(0, 0), *m_back, -1);
 }
 
 void CInstrument::resizeEvent(QResizeEvent* event)

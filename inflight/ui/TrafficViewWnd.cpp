@@ -100,7 +100,8 @@ void CTrafficViewWnd::paintEvent(QPaintEvent*)
         const SImageSize size = canvas.GetTextExtent(text, 16, false);
         canvas.DrawText(text, {width() / 2 - size.cx / 2, 5}, 0x000000, 16, false, 0xFFFF00);
     }
-    QPainter(this).drawImage(0, 0, GDImageToQImage(canvas, -1));
+    QPainter painter(this);
+    PaintGDImage(painter, QPoint(0, 0), canvas, -1);
 }
 
 void CTrafficViewWnd::mousePressEvent(QMouseEvent* event)

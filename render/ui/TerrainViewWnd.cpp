@@ -31,7 +31,7 @@ void CTerrainViewWnd::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const std::unique_ptr<CGDImage> frame = m_pView->Render(width(), height());
     if (frame)
-        painter.drawImage(0, 0, GDImageToQImage(*frame));
+        PaintGDImage(painter, QPoint(0, 0), *frame);
     else
         painter.fillRect(rect(), Qt::black);
 }

@@ -163,7 +163,7 @@ void CWeatherChartWnd::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), kBackground);
     const CGDImage* shown = ShownImage();
     if (shown && shown->HasImage())
-        painter.drawImage(QPoint(0, 0), GDImageToQImage(*shown));
+        PaintGDImage(painter, QPoint(0, 0), *shown);
 }
 
 void CWeatherChartWnd::resizeEvent(QResizeEvent* event)

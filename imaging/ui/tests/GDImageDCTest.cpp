@@ -1,13 +1,18 @@
 #include "DC.h"
 #include "GDImage.h"
+#include "GDImageQt.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPdfDocument>
+#include <QPdfWriter>
 #include <QScreen>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +109,211 @@ TEST(GDImageDC, DrawBlendedMergesAtThePercentage)
     SDevice device(2, 1);
     image.DrawBlended(device.dc, 0, 0, 50);
     EXPECT_TRUE(Near(device.At(1, 0), 0x20A020, 2)) << std::hex << device.At(1, 0);
+}
+
+// What a window showed of the picture before: the whole picture converted
+// pixel by pixel, drawn at once.
+QImage ShownPicture(const CGDImage& image, int transparent)
+{
+    QImage shown(image.GetWidth(), image.GetHeight(), QImage::Format_ARGB32);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const int pixel = image.GetPixel(x, y);
+            shown.setPixel(x, y, transparent != -1 && pixel == transparent ? 0 : 0xFF000000u | (pixel & 0xFFFFFF));
+        }
+    return shown;
+}
+
+// A grey device of the format with the painter's transform set.
+QImage Device(QImage::Format format, const QTransform& transform, const std::function<void(QPainter&)>& paint)
+{
+    QImage device(64, 64, format);
+    device.fill(kGrey);
+    QPainter painter(&device);
+    painter.setTransform(transform);
+    paint(painter);
+    return device;
+}
+
+// The first pixel whose 32 bits differ, or "" when none does.
+std::string FirstDifference(const QImage& painted, const QImage& expected)
+{
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb got = reinterpret_cast<const QRgb*>(painted.constScanLine(y))[x];
+            const QRgb want = reinterpret_cast<const QRgb*>(expected.constScanLine(y))[x];
+            if (got != want)
+                return std::to_string(x) + "," + std::to_string(y) + ": " + QString::number(got, 16).toStdString()
+                       + " instead of " + QString::number(want, 16).toStdString();
+        }
+    return "";
+}
+
+constexpr int kClearColour = 0x00FF00;
+
+// Pixels of each top byte, of the clear colour, and of it made opaque.
+void FillWithEveryKindOfPixel(CGDImage& image)
+{
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            static constexpr int kTopBytes[] = {0x00, 0x7F, 0x12, 0xFF};
+            image.SetPixel(x, y, kTopBytes[(x + y) % 4] << 24 | (x * 37 + y) % 256 << 16 | y % 256 << 8 | x % 256);
+        }
+    for (int y = 0; y < image.GetHeight(); y += 3)
+        image.SetPixel(y % image.GetWidth(), y, kClearColour);
+    image.SetPixel(image.GetWidth() / 2, image.GetHeight() / 2, static_cast<int>(0xFF000000u | kClearColour));
+}
+
+// Painted in bands of rows, the picture lands on the device exactly as the
+// whole converted picture did, every byte of the device's pixels included: the
+// top byte of libgd's pixels is never taken for the device's alpha.
+TEST(GDImageDC, DrawBlendedPaintsThePixelsTheWholePictureDid)
+{
+    // 300 wide: the picture spans several bands.
+    CGDImage image(300, 250);
+    FillWithEveryKindOfPixel(image);
+
+    const QTransform placed = QTransform::fromTranslate(-20, 3);
+    for (const int percent : {0, 50, 100})
+        for (const int transparent : {-1, kClearColour})
+            for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+                for (const QTransform& transform : {QTransform(), placed, QTransform::fromTranslate(0.5, -0.25),
+                                                    QTransform::fromScale(0.2, 0.3), QTransform().rotate(30)}) {
+                    SCOPED_TRACE(std::to_string(percent) + "% clear " + std::to_string(transparent) + " format "
+                                 + std::to_string(format) + " transform " + std::to_string(transform.type()));
+                    image.SetTransparentColor(transparent);
+                    const QImage painted = Device(format, transform, [&](QPainter& painter) {
+                        CDC dc(painter);
+                        image.DrawBlended(dc, 5, -190, percent);
+                    });
+                    const QImage expected = Device(format, transform, [&](QPainter& painter) {
+                        painter.setOpacity(percent / 100.0);
+                        painter.drawImage(5, -190, ShownPicture(image, transparent));
+                    });
+                    EXPECT_EQ(FirstDifference(painted, expected), "");
+                }
+}
+
+// A one-pixel picture, and the last row of a picture one pixel wide, reach
+// the device as the whole picture did, also with smooth pictures asked for:
+// drawn out of a larger band, Qt rounds such a pixel's colour otherwise.
+TEST(GDImageDC, PicturesOneOrFewPixelsAcrossPaintThePixelsTheWholePictureDid)
+{
+    for (const auto& [width, height] : {std::pair{1, 1}, {1, 32 * 1024 + 1}}) {
+        CGDImage image(width, height);
+        image.FillAll(0x2080C0);
+        for (const int percent : {1, 37, 99})
+            for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + std::to_string(percent)
+                             + "% format " + std::to_string(format));
+                const QPoint at(3, 40 - height);
+                const QImage painted = Device(format, QTransform(), [&](QPainter& painter) {
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    CDC dc(painter);
+                    image.DrawBlended(dc, at.x(), at.y(), percent);
+                });
+                const QImage expected = Device(format, QTransform(), [&](QPainter& painter) {
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    painter.setOpacity(percent / 100.0);
+                    painter.drawImage(at, ShownPicture(image, -1));
+                });
+                EXPECT_EQ(FirstDifference(painted, expected), "");
+            }
+    }
+}
+
+// The first page of a PDF with the picture painted on it, as a viewer shows it.
+QImage PdfPage(const std::filesystem::path& file, const std::function<void(QPainter&)>& paint)
+{
+    {
+        QPdfWriter writer(QString::fromStdString(file.string()));
+        QPainter painter(&writer);
+        paint(painter);
+    }
+    QPdfDocument document;
+    document.load(QString::fromStdString(file.string()));
+    return document.render(0, QSize(595, 842));
+}
+
+// On a printed or PDF page the picture is one picture, as it was: bands there
+// would each be resampled apart, their edges showing across the page.
+TEST(GDImageDC, APdfPageShowsThePictureTheWholePictureDid)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-picture");
+    CGDImage image(1280, 920);
+    FillWithEveryKindOfPixel(image);
+    image.SetTransparentColor(kClearColour);
+    for (const int percent : {50, 100}) {
+        SCOPED_TRACE(std::to_string(percent) + "%");
+        const QImage painted = PdfPage(folder / "painted.pdf", [&](QPainter& painter) {
+            CDC dc(painter);
+            image.DrawBlended(dc, 0, 0, percent);
+        });
+        const QImage expected = PdfPage(folder / "expected.pdf", [&](QPainter& painter) {
+            painter.setOpacity(percent / 100.0);
+            painter.drawImage(0, 0, ShownPicture(image, kClearColour));
+        });
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(FirstDifference(painted, expected), "");
+    }
+    RemoveScratchFolder(folder);
+}
+
+// A device that keeps the size of each picture handed to it.
+class CPictureSizes : public QPaintDevice, QPaintEngine {
+public:
+    CPictureSizes() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    std::vector<QSize> sizes;
+
+    QPaintEngine* paintEngine() const override { return const_cast<CPictureSizes*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap& pixmap, const QRectF&) override { sizes.push_back(pixmap.size()); }
+    void drawImage(const QRectF&, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        sizes.push_back(image.size());
+    }
+    // The engine of windows and pictures in memory, which bands are painted on.
+    Type type() const override { return QPaintEngine::Raster; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        default:
+            return 1;
+        }
+    }
+};
+
+// A window's picture is painted at each paint: it reaches the window a band
+// at a time, never as a copy of the whole picture.
+TEST(GDImageDC, APaintMakesNoCopyOfTheWholePicture)
+{
+    CGDImage image(1280, 920);
+    image.FillAll(0x336699);
+    CPictureSizes device;
+    {
+        QPainter painter(&device);
+        CDC dc(painter);
+        image.Draw(dc, 0, 0);
+    }
+    ASSERT_FALSE(device.sizes.empty());
+    for (const QSize& size : device.sizes)
+        EXPECT_LT(size.width() * size.height(), 1280 * 920 / 8) << size.width() << "x" << size.height();
 }
 
 TEST(GDImageDC, DrawingOnTheImagesContextChangesTheImage)
