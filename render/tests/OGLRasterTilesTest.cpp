@@ -20,6 +20,7 @@
 #include "RasterTileMask.h"
 #include "RotatedCoordSystem.h"
 #include "ScratchFolder.h"
+#include "TerrainFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -390,5 +391,111 @@ TEST_F(OGLRasterCover, AFrameJudgesAgainOnlyWhenTheViewChanges)
         EXPECT_EQ(renderer.GetCoverageJudgements(), step.judgements);
         EXPECT_EQ(renderer.GetCoverNotices(),
                   step.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{step.notice});
+    }
+}
+
+namespace {
+
+// A north-up chart of eight degrees from 50 N 126 W, 100 full-size pixels
+// a degree in tiles of a degree, its outline a fifth of a degree inside; a
+// black square (ground the scan holds nothing of) about 47 N 120.5 W.
+void WriteWideChart(const std::string& folder, const std::string& name)
+{
+    SRasterIndex index;
+    index.name = name;
+    index.tileSize = 100;
+    index.widths = {800, 400, 200, 100, 50};
+    index.heights = {800, 400, 200, 100, 50};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            index.grid.push_back({column * 400, row * 400, 50.0 - row * 4, -126.0 + column * 4});
+    for (const auto& [x, y] : {std::pair{20, 20}, std::pair{780, 20}, std::pair{780, 780}, std::pair{20, 780}})
+        index.outline.push_back({x, y, 50 - y / 100.0, -126 + x / 100.0});
+    std::vector<std::unique_ptr<CGDImage>> levels;
+    std::vector<const CGDImage*> pictures;
+    for (int zoom = 0; zoom < 5; ++zoom) {
+        levels.push_back(std::make_unique<CGDImage>(index.widths[zoom], index.heights[zoom]));
+        levels.back()->FillAll(kChartColour);
+        levels.back()->DrawRectangle({530 >> zoom, 280 >> zoom, 570 >> zoom, 320 >> zoom}, 0x000000, true);
+        pictures.push_back(levels.back().get());
+    }
+    WriteRasterChart(folder, name, index, pictures);
+}
+
+// The wide chart over the sample region's paper, in a map window of 400 x
+// 300 built with margins of 100 pixels as the map window builds.
+class OGLRasterPaper : public ActiveReceiverTest {
+protected:
+    void SetUp() override
+    {
+        ActiveReceiverTest::SetUp();
+        WriteWideChart((Folder() / "US" / "Sectionals").string(), "Wide");
+        m_charts.LoadCharts(Folder().string() + "/");
+        theRasterList = &m_charts;
+    }
+    void TearDown() override
+    {
+        theRasterList = nullptr;
+        ActiveReceiverTest::TearDown();
+    }
+
+    CRasterList m_charts;
+    SSampleMapFiles m_files;
+};
+
+} // namespace
+
+// The paper wholly under the chart's opaque tiles is never read; wherever the
+// chart leaves it to show (beyond the outline, through its black, in a place
+// a pan uncovers) it is, and every frame is the one with the paper everywhere.
+TEST_F(OGLRasterPaper, PaperUnderOpaqueChartTilesIsNotReadAndTheFrameIsTheSame)
+{
+    constexpr SIZE kWindow{400, 300};
+    const CChartPoint onChart(47, -122);
+    const CChartPoint eastEdge(47, -118.2);
+    const CChartPoint onBlack(47, -120.5);
+    // At zoom 6 the paper's tiles are about half a degree wide, at zoom 5
+    // about one: the chart's tiles of the view reach past some of them.
+    const struct {
+        const char* what;
+        int zoom;
+        // Built in turn in one window, the last one shown.
+        std::vector<CChartPoint> centres;
+        double turnDeg;
+        bool someRead, someHidden;
+    } cases[] = {
+        {"on the chart", 6, {onChart}, 0, false, true},
+        {"on the chart, turned", 6, {onChart}, 30, false, true},
+        {"on the chart, zoomed out", 5, {onChart}, 0, true, true},
+        {"at its edge", 6, {eastEdge}, 0, true, false},
+        {"at its edge, turned", 6, {eastEdge}, 90, true, false},
+        {"on its black", 6, {onBlack}, 0, true, true},
+        {"panned from on it to its edge", 6, {onChart, eastEdge}, 0, true, false},
+    };
+    Prefs().SetOrientation(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs().SetCourse(c.turnDeg);
+        CFinalDraw renderer;
+        CDisplayMapPrefs settings(nullptr);
+        settings.SetBackground(kSectionalKind);
+        std::unique_ptr<CBuildImageBase> builder;
+        std::unique_ptr<CGDImage> frame;
+        for (const CChartPoint& centre : c.centres) {
+            builder = std::make_unique<CBuildImageBase>(c.zoom, &settings, &m_files.store, qz::TerrainDataDir(),
+                                                        nullptr, false);
+            BuildWindowWithMargins(renderer, *builder, kWindow, 100, c.turnDeg != 0, centre);
+            frame = FrameCopy(renderer, *builder, settings, kWindow, centre);
+        }
+        const int read = renderer.GetBackgroundTiles().GetSize();
+        // The paper of the whole view, as every build read it before.
+        COGLBackgroundLayer().BuildBackgroundTiles(*builder);
+        const int everywhere = renderer.GetBackgroundTiles().GetSize();
+        const std::unique_ptr<CGDImage> paperEverywhere =
+            FrameCopy(renderer, *builder, settings, kWindow, c.centres.back());
+        EXPECT_EQ(read > 0, c.someRead) << read << " of " << everywhere;
+        EXPECT_EQ(everywhere > read, c.someHidden) << read << " of " << everywhere;
+        ASSERT_GT(frame->GetWidth(), 0);
+        EXPECT_EQ(DifferentPixels(*frame, *paperEverywhere), 0);
     }
 }
