@@ -35,19 +35,47 @@ namespace {
 constexpr int kChartColour = 0x336699;
 constexpr int kSectionalKind = BackgroundKind::kSectional;
 
-// A north-up chart of one degree from 48 N 123 W (about 6.7 full-size
-// pixels a nautical mile), every level one colour.
-void WriteChart(const std::string& folder, const std::string& name)
+// The chart of the index, every level one colour, but for a black square
+// (ground the scan holds nothing of) where given, in full-size pixels.
+void WriteOneColourChart(const std::string& folder, const SRasterIndex& index, const RECT* black = nullptr)
 {
-    const SRasterIndex index = NorthUpChartIndex(name, 48, -123);
     std::vector<std::unique_ptr<CGDImage>> levels;
     std::vector<const CGDImage*> pictures;
     for (int zoom = 0; zoom < 5; ++zoom) {
         levels.push_back(std::make_unique<CGDImage>(index.widths[zoom], index.heights[zoom]));
         levels.back()->FillAll(kChartColour);
+        if (black)
+            levels.back()->DrawRectangle(
+                {black->left >> zoom, black->top >> zoom, black->right >> zoom, black->bottom >> zoom}, 0x000000, true);
         pictures.push_back(levels.back().get());
     }
-    WriteRasterChart(folder, name, index, pictures);
+    WriteRasterChart(folder, index.name, index, pictures);
+}
+
+// A north-up chart of one degree from 48 N 123 W (about 6.7 full-size
+// pixels a nautical mile), every level one colour.
+void WriteChart(const std::string& folder, const std::string& name)
+{
+    WriteOneColourChart(folder, NorthUpChartIndex(name, 48, -123));
+}
+
+// A north-up chart of eight degrees from 50 N 126 W, 100 full-size pixels
+// a degree in tiles of a degree, its outline a fifth of a degree inside; a
+// black square about 47 N 120.5 W.
+void WriteWideChart(const std::string& folder, const std::string& name)
+{
+    SRasterIndex index;
+    index.name = name;
+    index.tileSize = 100;
+    index.widths = {800, 400, 200, 100, 50};
+    index.heights = {800, 400, 200, 100, 50};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            index.grid.push_back({column * 400, row * 400, 50.0 - row * 4, -126.0 + column * 4});
+    for (const auto& [x, y] : {std::pair{20, 20}, std::pair{780, 20}, std::pair{780, 780}, std::pair{20, 780}})
+        index.outline.push_back({x, y, 50 - y / 100.0, -126 + x / 100.0});
+    const RECT black{530, 280, 570, 320};
+    WriteOneColourChart(folder, index, &black);
 }
 
 class OGLRaster : public ScratchFolderTest {
@@ -269,15 +297,17 @@ TEST_F(OGLRasterFrame, SectionalBackgroundShowsTheSampleChart)
 
 namespace {
 
-// The test's chart in a map window of 200 x 100 at zoom 7 (960 pixels a
-// degree of longitude, 1440 of latitude), built with margins of 100 pixels
-// as the map window builds, the receiver's preferences turning the map.
-class OGLRasterCover : public ActiveReceiverTest {
+// A receiver's map over one sectional chart of the writer's in the data
+// folder.
+class OGLRasterChartTest : public ActiveReceiverTest {
 protected:
+    using ChartWriter = void (*)(const std::string& folder, const std::string& name);
+    OGLRasterChartTest(ChartWriter write, const char* name) : m_write(write), m_name(name) {}
+
     void SetUp() override
     {
         ActiveReceiverTest::SetUp();
-        WriteChart((Folder() / "US" / "Sectionals").string(), "Seattle");
+        m_write((Folder() / "US" / "Sectionals").string(), m_name);
         m_charts.LoadCharts(Folder().string() + "/");
         theRasterList = &m_charts;
     }
@@ -287,7 +317,17 @@ protected:
         ActiveReceiverTest::TearDown();
     }
 
+    ChartWriter m_write;
+    std::string m_name;
     CRasterList m_charts;
+};
+
+// The test's chart in a map window of 200 x 100 at zoom 7 (960 pixels a
+// degree of longitude, 1440 of latitude), built with margins of 100 pixels
+// as the map window builds, the receiver's preferences turning the map.
+class OGLRasterCover : public OGLRasterChartTest {
+protected:
+    OGLRasterCover() : OGLRasterChartTest(WriteChart, "Seattle") {}
 };
 
 } // namespace
@@ -396,50 +436,12 @@ TEST_F(OGLRasterCover, AFrameJudgesAgainOnlyWhenTheViewChanges)
 
 namespace {
 
-// A north-up chart of eight degrees from 50 N 126 W, 100 full-size pixels
-// a degree in tiles of a degree, its outline a fifth of a degree inside; a
-// black square (ground the scan holds nothing of) about 47 N 120.5 W.
-void WriteWideChart(const std::string& folder, const std::string& name)
-{
-    SRasterIndex index;
-    index.name = name;
-    index.tileSize = 100;
-    index.widths = {800, 400, 200, 100, 50};
-    index.heights = {800, 400, 200, 100, 50};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            index.grid.push_back({column * 400, row * 400, 50.0 - row * 4, -126.0 + column * 4});
-    for (const auto& [x, y] : {std::pair{20, 20}, std::pair{780, 20}, std::pair{780, 780}, std::pair{20, 780}})
-        index.outline.push_back({x, y, 50 - y / 100.0, -126 + x / 100.0});
-    std::vector<std::unique_ptr<CGDImage>> levels;
-    std::vector<const CGDImage*> pictures;
-    for (int zoom = 0; zoom < 5; ++zoom) {
-        levels.push_back(std::make_unique<CGDImage>(index.widths[zoom], index.heights[zoom]));
-        levels.back()->FillAll(kChartColour);
-        levels.back()->DrawRectangle({530 >> zoom, 280 >> zoom, 570 >> zoom, 320 >> zoom}, 0x000000, true);
-        pictures.push_back(levels.back().get());
-    }
-    WriteRasterChart(folder, name, index, pictures);
-}
-
 // The wide chart over the sample region's paper, in a map window of 400 x
 // 300 built with margins of 100 pixels as the map window builds.
-class OGLRasterPaper : public ActiveReceiverTest {
+class OGLRasterPaper : public OGLRasterChartTest {
 protected:
-    void SetUp() override
-    {
-        ActiveReceiverTest::SetUp();
-        WriteWideChart((Folder() / "US" / "Sectionals").string(), "Wide");
-        m_charts.LoadCharts(Folder().string() + "/");
-        theRasterList = &m_charts;
-    }
-    void TearDown() override
-    {
-        theRasterList = nullptr;
-        ActiveReceiverTest::TearDown();
-    }
+    OGLRasterPaper() : OGLRasterChartTest(WriteWideChart, "Wide") {}
 
-    CRasterList m_charts;
     SSampleMapFiles m_files;
 };
 
