@@ -465,6 +465,9 @@ TEST_F(OGLRasterPaper, PaperUnderOpaqueChartTilesIsNotReadAndTheFrameIsTheSame)
         std::vector<CChartPoint> centres;
         double turnDeg;
         bool someRead, someHidden;
+        // Where not 0, the first build's zoom: the next ones change zoom as
+        // the map window does, the tiles kept marked and the others gone first.
+        int firstZoom = 0;
     } cases[] = {
         {"on the chart", 6, {onChart}, 0, false, true},
         {"on the chart, turned", 6, {onChart}, 30, false, true},
@@ -473,6 +476,8 @@ TEST_F(OGLRasterPaper, PaperUnderOpaqueChartTilesIsNotReadAndTheFrameIsTheSame)
         {"at its edge, turned", 6, {eastEdge}, 90, true, false},
         {"on its black", 6, {onBlack}, 0, true, true},
         {"panned from on it to its edge", 6, {onChart, eastEdge}, 0, true, false},
+        {"zoomed in onto it, turned at an odd angle", 6, {onChart, onChart}, 217, false, true, 5},
+        {"zoomed out at its edge, turned at an odd angle", 5, {eastEdge, eastEdge}, 143, true, false, 6},
     };
     Prefs().SetOrientation(1);
     for (const auto& c : cases) {
@@ -484,8 +489,11 @@ TEST_F(OGLRasterPaper, PaperUnderOpaqueChartTilesIsNotReadAndTheFrameIsTheSame)
         std::unique_ptr<CBuildImageBase> builder;
         std::unique_ptr<CGDImage> frame;
         for (const CChartPoint& centre : c.centres) {
-            builder = std::make_unique<CBuildImageBase>(c.zoom, &settings, &m_files.store, qz::TerrainDataDir(),
-                                                        nullptr, false);
+            const bool first = !builder;
+            builder = std::make_unique<CBuildImageBase>(first && c.firstZoom ? c.firstZoom : c.zoom, &settings,
+                                                        &m_files.store, qz::TerrainDataDir(), nullptr, false);
+            if (!first && c.firstZoom)
+                builder->LetUnkeptTilesGoFirst();
             BuildWindowWithMargins(renderer, *builder, kWindow, 100, c.turnDeg != 0, centre);
             frame = FrameCopy(renderer, *builder, settings, kWindow, centre);
         }
