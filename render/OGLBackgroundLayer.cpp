@@ -7,6 +7,7 @@
 #include "CoordSystem.h"
 #include "FileException.h"
 #include "FinalDraw.h"
+#include "HiddenGround.h"
 #include "MapTiles.h"
 #include "MapTilesList.h"
 #include "OGLImage.h"
@@ -176,7 +177,7 @@ void COGLBackgroundLayer::Build(CBuildImageBase& builder)
         Locked(*renderer, [&] { renderer->SetTerrainUnavailable(terrainMissing); });
 }
 
-bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
+bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder, const CHiddenGround* hidden)
 {
     CFinalDraw* renderer = builder.GetRenderer();
     CMapTilesList* store = builder.GetMapTiles();
@@ -248,6 +249,11 @@ bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
         LevelGrid(mapping, file, columns, rows);
         ForEachTileInView(mapping, view, file.GetTileWidth(), file.GetTileHeight(), columns, rows,
                           [&](int column, int row, const CChartPoint* corners) {
+                              // One held already goes with the next sweep.
+                              if (hidden && hidden->Hides(corners)) {
+                                  pictureDrawn = true;
+                                  return;
+                              }
                               Locked(*renderer, [&] {
                                   if (renderer->FindBackgroundTile(fileLevel, column, row, tileKind)) {
                                       pictureDrawn = true;

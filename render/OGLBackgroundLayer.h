@@ -20,6 +20,7 @@ class CChartCoordObject;
 class CChartPoint;
 class CChartRect;
 class CFinalDraw;
+class CHiddenGround;
 class CMapTiles;
 class CRasterChart;
 
@@ -42,14 +43,16 @@ public:
     void MarkTilesKept(CBuildImageBase& builder);
     // False when neither relief nor a background picture covers any of the
     // view: the store has no file for the level, or the view lies beyond
-    // the region its files hold.
-    bool BuildBackgroundTiles(CBuildImageBase& builder);
+    // the region its files hold. The pictures the hidden ground takes in
+    // wholly are neither read nor kept.
+    bool BuildBackgroundTiles(CBuildImageBase& builder, const CHiddenGround* hidden = nullptr);
     void BuildOverlayTiles(CBuildImageBase& builder);
     void BuildTawsTiles(CBuildImageBase& builder);
     // A fresh set of satellite tiles of the view; false when none was made.
     bool BuildSatelliteTiles(CBuildImageBase& builder);
-    // The background, then the tiles of the installed charts of the kind's
-    // chart type over the view, larger charts under smaller ones.
+    // The tiles of the installed charts of the kind's chart type over the
+    // view, larger charts under smaller ones, then the background where
+    // they leave it to show.
     void BuildRasterTiles(CBuildImageBase& builder);
 
     // The background file a background pass reads: suffix and level, from

@@ -9,6 +9,7 @@
 #include "ChartGlobals.h"
 #include "FileException.h"
 #include "FinalDraw.h"
+#include "HiddenGround.h"
 #include "MapTiles.h"
 #include "OGLImage.h"
 #include "RasterChart.h"
@@ -58,8 +59,10 @@ bool IsUSChartPath(std::string path)
 class CRasterTileBuild {
 public:
     // markOnly: the tiles held already are marked, no file's picture read.
-    CRasterTileBuild(CFinalDraw& renderer, const CChartRect& view, int zoomLevel, int chartType, bool markOnly)
-        : m_renderer(renderer), m_view(view), m_zoomLevel(zoomLevel), m_chartType(chartType), m_markOnly(markOnly)
+    CRasterTileBuild(CFinalDraw& renderer, const CChartRect& view, const CChartCoordObject* mapping, int zoomLevel,
+                     int chartType, bool markOnly)
+        : m_renderer(renderer), m_view(view), m_zoomLevel(zoomLevel), m_chartType(chartType), m_markOnly(markOnly),
+          m_hidden(mapping)
     {
     }
 
@@ -83,34 +86,56 @@ public:
             for (int column = firstColumn; column < endColumn; ++column) {
                 const SImageRect cell{width * column, height * row, width * (column + 1), height * (row + 1)};
                 const CSingleLock lock = m_renderer.ScopedLock();
-                if (m_renderer.FindChartTile(index, &chart, column, row) || !Intersects(cell, box) || m_markOnly)
-                    continue;
-                std::unique_ptr<COGLImage> picture;
-                {
-                    const CSingleLock fileLock = file->ScopedLock();
-                    picture.reset(file->LoadTileImage(column, row));
+                CTextureTile* tile = m_renderer.FindChartTile(index, &chart, column, row);
+                if (!tile && Intersects(cell, box) && !m_markOnly)
+                    tile = MakeTile(chart, *file, index, column, row, cell, sortValue);
+                // A tile beyond the scan's edge holds ground the chart does
+                // not show, which the paper under it tells the frames of.
+                if (tile && tile->IsOpaque() && cell.right <= chart.GetWidth(index)
+                    && cell.bottom <= chart.GetHeight(index)) {
+                    const CChartPoint corners[4] = {tile->GetNorthWest(), tile->GetNorthEast(), tile->GetSouthWest(),
+                                                    tile->GetSouthEast()};
+                    m_hidden.AddOpaqueQuad(corners);
                 }
-                if (!picture)
-                    continue;
-                m_mask.Apply(*picture, chart, index, {cell.left, cell.top});
-                auto* tile = new CTextureTile;
-                tile->SetGLImage(picture.release(), chart.PixelToPoint({cell.left, cell.top}, index),
-                                 chart.PixelToPoint({cell.right, cell.top}, index),
-                                 chart.PixelToPoint({cell.left, cell.bottom}, index),
-                                 chart.PixelToPoint({cell.right, cell.bottom}, index));
-                tile->SetKeys(index, &chart, m_chartType, column, row, sortValue);
-                m_renderer.AddChartTile(tile);
-                m_renderer.LoadTileTexture(*tile);
             }
     }
 
+    // The ground the opaque tiles found or made so far hide.
+    const CHiddenGround& Hidden() const { return m_hidden; }
+
 private:
+    // The chart's tile of the cell, cut to the outline and handed to the
+    // renderer; null when it cannot be read.
+    CTextureTile* MakeTile(CRasterChart& chart, CMapTiles& file, int index, int column, int row, const SImageRect& cell,
+                           double sortValue)
+    {
+        std::unique_ptr<COGLImage> picture;
+        {
+            const CSingleLock fileLock = file.ScopedLock();
+            picture.reset(file.LoadTileImage(column, row));
+        }
+        if (!picture)
+            return nullptr;
+        m_mask.Apply(*picture, chart, index, {cell.left, cell.top});
+        auto* tile = new CTextureTile;
+        tile->SetGLImage(picture.release(), chart.PixelToPoint({cell.left, cell.top}, index),
+                         chart.PixelToPoint({cell.right, cell.top}, index),
+                         chart.PixelToPoint({cell.left, cell.bottom}, index),
+                         chart.PixelToPoint({cell.right, cell.bottom}, index));
+        tile->SetKeys(index, &chart, m_chartType, column, row, sortValue);
+        tile->NoteOpaque();
+        m_renderer.AddChartTile(tile);
+        m_renderer.LoadTileTexture(*tile);
+        return tile;
+    }
+
     CFinalDraw& m_renderer;
     const CChartRect m_view;
     const int m_zoomLevel;
     const int m_chartType;
     const bool m_markOnly;
     CRasterTileMask m_mask;
+    CHiddenGround m_hidden;
 };
 
 } // namespace
@@ -162,7 +187,6 @@ void COGLBackgroundLayer::BuildRasterTiles(CBuildImageBase& builder)
     const CRasterList* charts = theRasterList.load();
     if (!renderer || !charts)
         return;
-    BuildBackgroundTiles(builder);
     const int chartType = RasterChartType(builder.GetBackgroundKind());
     {
         const CSingleLock lock = renderer->ScopedLock();
@@ -170,7 +194,7 @@ void COGLBackgroundLayer::BuildRasterTiles(CBuildImageBase& builder)
         renderer->UnmarkOverlayTiles();
     }
     const CChartRect view = builder.GetViewChartRect();
-    CRasterTileBuild build(*renderer, view, builder.GetZoomLevel(), chartType, m_markOnly);
+    CRasterTileBuild build(*renderer, view, builder.GetImageCoords(), builder.GetZoomLevel(), chartType, m_markOnly);
     for (CRasterChart* chart : charts->GetChartsInRect(chartType, view)) {
         if (!chart)
             break;
@@ -180,4 +204,6 @@ void COGLBackgroundLayer::BuildRasterTiles(CBuildImageBase& builder)
         } catch (const CFileException&) {
         }
     }
+    // The charts first: the paper their opaque tiles hide is never read.
+    BuildBackgroundTiles(builder, &build.Hidden());
 }

@@ -170,9 +170,10 @@ public:
     // Once a build has added its tiles: the textures it made are complete
     // before another context of the program draws them.
     void FinishTileTextures();
-    // The first tile with all those keys gets the in-use mark; false when none.
+    // The first tile with all those keys gets the in-use mark; false (the
+    // chart tile found: null) when none.
     bool FindBackgroundTile(int level, int column, int row, int kind);
-    bool FindChartTile(int level, const void* source, int column, int row);
+    CTextureTile* FindChartTile(int level, const void* source, int column, int row);
     bool FindOverlayTile(int level, int column, int row);
     bool FindTawsTile(int level, int column, int row);
     // Marks the background tiles of that level made for another kind.

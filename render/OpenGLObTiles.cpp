@@ -12,16 +12,16 @@ namespace {
 
 // The first tile that matches gets the in-use mark.
 template <class Match>
-bool FindAndMark(CTextureTileList& list, Match match)
+CTextureTile* FindAndMark(CTextureTileList& list, Match match)
 {
     for (int i = 0; i < list.GetSize(); ++i) {
         CTextureTile* tile = list.TileAt(i);
         if (match(*tile)) {
             tile->SetInUse(1);
-            return true;
+            return tile;
         }
     }
-    return false;
+    return nullptr;
 }
 
 template <class Match>
@@ -60,10 +60,10 @@ bool COpenGLOb::FindBackgroundTile(int level, int column, int row, int kind)
     return FindAndMark(m_backgroundTiles, [&](const CTextureTile& tile) {
         return tile.GetLevel() == level && tile.GetColumn() == column && tile.GetRow() == row
             && tile.GetKind() == kind;
-    });
+    }) != nullptr;
 }
 
-bool COpenGLOb::FindChartTile(int level, const void* source, int column, int row)
+CTextureTile* COpenGLOb::FindChartTile(int level, const void* source, int column, int row)
 {
     return FindAndMark(m_chartTiles, [&](const CTextureTile& tile) {
         return tile.GetLevel() == level && tile.GetSource() == source && tile.GetColumn() == column
@@ -75,14 +75,14 @@ bool COpenGLOb::FindOverlayTile(int level, int column, int row)
 {
     return FindAndMark(m_overlayTiles, [&](const CTextureTile& tile) {
         return tile.GetLevel() == level && tile.GetColumn() == column && tile.GetRow() == row;
-    });
+    }) != nullptr;
 }
 
 bool COpenGLOb::FindTawsTile(int level, int column, int row)
 {
     return FindAndMark(m_tawsTiles, [&](const CTextureTile& tile) {
         return tile.GetLevel() == level && tile.GetColumn() == column && tile.GetRow() == row;
-    });
+    }) != nullptr;
 }
 
 void COpenGLOb::MarkBackgroundTilesOfLevel(int level, int kind)

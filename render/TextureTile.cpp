@@ -94,6 +94,20 @@ void CTextureTile::NoteBlackPixels()
     }
 }
 
+void CTextureTile::NoteOpaque()
+{
+    m_opaque = false;
+    if (!m_pGLImage)
+        return;
+    const int width = m_pGLImage->GetWidth();
+    for (int y = 0; y < m_pGLImage->GetHeight(); ++y) {
+        const int* row = m_pGLImage->PixelRow(y);
+        if (std::any_of(row, row + width, [](int word) { return (static_cast<std::uint32_t>(word) >> 24) != 0xFF; }))
+            return;
+    }
+    m_opaque = width > 0 && m_pGLImage->GetHeight() > 0;
+}
+
 bool CTextureTile::IsBlackAt(const CChartPoint& place) const
 {
     if (m_black.empty())

@@ -55,6 +55,12 @@ public:
     void NoteBlackPixels();
     // Whether the picture was black at the place the tile holds.
     bool IsBlackAt(const CChartPoint& place) const;
+    // Keeps whether every pixel of the GL picture is opaque, so that a tile
+    // drawn over others hides them wholly: frames tell it after the picture
+    // itself has gone with its upload.
+    void NoteOpaque();
+    // Whether the tile draws opaque everywhere between its corners.
+    bool IsOpaque() const { return m_opaque && HasPicture(); }
 
     // source: the chart object of a raster chart tile, a key only. kind: the
     // background kind the tile was made for. sortValue orders the tile in its
@@ -88,6 +94,7 @@ private:
     // The picture's black pixels, top row first; empty when it has none.
     std::vector<bool> m_black;
     int m_blackWidth = 0;
+    bool m_opaque = false;
     int m_level = -1;
     const void* m_pSource = nullptr;
     double m_sortValue = 0;

@@ -20,6 +20,7 @@
 #include "RasterTileMask.h"
 #include "RotatedCoordSystem.h"
 #include "ScratchFolder.h"
+#include "TerrainFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +35,47 @@ namespace {
 constexpr int kChartColour = 0x336699;
 constexpr int kSectionalKind = BackgroundKind::kSectional;
 
-// A north-up chart of one degree from 48 N 123 W (about 6.7 full-size
-// pixels a nautical mile), every level one colour.
-void WriteChart(const std::string& folder, const std::string& name)
+// The chart of the index, every level one colour, but for a black square
+// (ground the scan holds nothing of) where given, in full-size pixels.
+void WriteOneColourChart(const std::string& folder, const SRasterIndex& index, const RECT* black = nullptr)
 {
-    const SRasterIndex index = NorthUpChartIndex(name, 48, -123);
     std::vector<std::unique_ptr<CGDImage>> levels;
     std::vector<const CGDImage*> pictures;
     for (int zoom = 0; zoom < 5; ++zoom) {
         levels.push_back(std::make_unique<CGDImage>(index.widths[zoom], index.heights[zoom]));
         levels.back()->FillAll(kChartColour);
+        if (black)
+            levels.back()->DrawRectangle(
+                {black->left >> zoom, black->top >> zoom, black->right >> zoom, black->bottom >> zoom}, 0x000000, true);
         pictures.push_back(levels.back().get());
     }
-    WriteRasterChart(folder, name, index, pictures);
+    WriteRasterChart(folder, index.name, index, pictures);
+}
+
+// A north-up chart of one degree from 48 N 123 W (about 6.7 full-size
+// pixels a nautical mile), every level one colour.
+void WriteChart(const std::string& folder, const std::string& name)
+{
+    WriteOneColourChart(folder, NorthUpChartIndex(name, 48, -123));
+}
+
+// A north-up chart of eight degrees from 50 N 126 W, 100 full-size pixels
+// a degree in tiles of a degree, its outline a fifth of a degree inside; a
+// black square about 47 N 120.5 W.
+void WriteWideChart(const std::string& folder, const std::string& name)
+{
+    SRasterIndex index;
+    index.name = name;
+    index.tileSize = 100;
+    index.widths = {800, 400, 200, 100, 50};
+    index.heights = {800, 400, 200, 100, 50};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            index.grid.push_back({column * 400, row * 400, 50.0 - row * 4, -126.0 + column * 4});
+    for (const auto& [x, y] : {std::pair{20, 20}, std::pair{780, 20}, std::pair{780, 780}, std::pair{20, 780}})
+        index.outline.push_back({x, y, 50 - y / 100.0, -126 + x / 100.0});
+    const RECT black{530, 280, 570, 320};
+    WriteOneColourChart(folder, index, &black);
 }
 
 class OGLRaster : public ScratchFolderTest {
@@ -268,15 +297,17 @@ TEST_F(OGLRasterFrame, SectionalBackgroundShowsTheSampleChart)
 
 namespace {
 
-// The test's chart in a map window of 200 x 100 at zoom 7 (960 pixels a
-// degree of longitude, 1440 of latitude), built with margins of 100 pixels
-// as the map window builds, the receiver's preferences turning the map.
-class OGLRasterCover : public ActiveReceiverTest {
+// A receiver's map over one sectional chart of the writer's in the data
+// folder.
+class OGLRasterChartTest : public ActiveReceiverTest {
 protected:
+    using ChartWriter = void (*)(const std::string& folder, const std::string& name);
+    OGLRasterChartTest(ChartWriter write, const char* name) : m_write(write), m_name(name) {}
+
     void SetUp() override
     {
         ActiveReceiverTest::SetUp();
-        WriteChart((Folder() / "US" / "Sectionals").string(), "Seattle");
+        m_write((Folder() / "US" / "Sectionals").string(), m_name);
         m_charts.LoadCharts(Folder().string() + "/");
         theRasterList = &m_charts;
     }
@@ -286,7 +317,17 @@ protected:
         ActiveReceiverTest::TearDown();
     }
 
+    ChartWriter m_write;
+    std::string m_name;
     CRasterList m_charts;
+};
+
+// The test's chart in a map window of 200 x 100 at zoom 7 (960 pixels a
+// degree of longitude, 1440 of latitude), built with margins of 100 pixels
+// as the map window builds, the receiver's preferences turning the map.
+class OGLRasterCover : public OGLRasterChartTest {
+protected:
+    OGLRasterCover() : OGLRasterChartTest(WriteChart, "Seattle") {}
 };
 
 } // namespace
@@ -390,5 +431,81 @@ TEST_F(OGLRasterCover, AFrameJudgesAgainOnlyWhenTheViewChanges)
         EXPECT_EQ(renderer.GetCoverageJudgements(), step.judgements);
         EXPECT_EQ(renderer.GetCoverNotices(),
                   step.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{step.notice});
+    }
+}
+
+namespace {
+
+// The wide chart over the sample region's paper, in a map window of 400 x
+// 300 built with margins of 100 pixels as the map window builds.
+class OGLRasterPaper : public OGLRasterChartTest {
+protected:
+    OGLRasterPaper() : OGLRasterChartTest(WriteWideChart, "Wide") {}
+
+    SSampleMapFiles m_files;
+};
+
+} // namespace
+
+// The paper wholly under the chart's opaque tiles is never read; wherever the
+// chart leaves it to show (beyond the outline, through its black, in a place
+// a pan uncovers) it is, and every frame is the one with the paper everywhere.
+TEST_F(OGLRasterPaper, PaperUnderOpaqueChartTilesIsNotReadAndTheFrameIsTheSame)
+{
+    constexpr SIZE kWindow{400, 300};
+    const CChartPoint onChart(47, -122);
+    const CChartPoint eastEdge(47, -118.2);
+    const CChartPoint onBlack(47, -120.5);
+    // At zoom 6 the paper's tiles are about half a degree wide, at zoom 5
+    // about one: the chart's tiles of the view reach past some of them.
+    const struct {
+        const char* what;
+        int zoom;
+        // Built in turn in one window, the last one shown.
+        std::vector<CChartPoint> centres;
+        double turnDeg;
+        bool someRead, someHidden;
+        // Where not 0, the first build's zoom: the next ones change zoom as
+        // the map window does, the tiles kept marked and the others gone first.
+        int firstZoom = 0;
+    } cases[] = {
+        {"on the chart", 6, {onChart}, 0, false, true},
+        {"on the chart, turned", 6, {onChart}, 30, false, true},
+        {"on the chart, zoomed out", 5, {onChart}, 0, true, true},
+        {"at its edge", 6, {eastEdge}, 0, true, false},
+        {"at its edge, turned", 6, {eastEdge}, 90, true, false},
+        {"on its black", 6, {onBlack}, 0, true, true},
+        {"panned from on it to its edge", 6, {onChart, eastEdge}, 0, true, false},
+        {"zoomed in onto it, turned at an odd angle", 6, {onChart, onChart}, 217, false, true, 5},
+        {"zoomed out at its edge, turned at an odd angle", 5, {eastEdge, eastEdge}, 143, true, false, 6},
+    };
+    Prefs().SetOrientation(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs().SetCourse(c.turnDeg);
+        CFinalDraw renderer;
+        CDisplayMapPrefs settings(nullptr);
+        settings.SetBackground(kSectionalKind);
+        std::unique_ptr<CBuildImageBase> builder;
+        std::unique_ptr<CGDImage> frame;
+        for (const CChartPoint& centre : c.centres) {
+            const bool first = !builder;
+            builder = std::make_unique<CBuildImageBase>(first && c.firstZoom ? c.firstZoom : c.zoom, &settings,
+                                                        &m_files.store, qz::TerrainDataDir(), nullptr, false);
+            if (!first && c.firstZoom)
+                builder->LetUnkeptTilesGoFirst();
+            BuildWindowWithMargins(renderer, *builder, kWindow, 100, c.turnDeg != 0, centre);
+            frame = FrameCopy(renderer, *builder, settings, kWindow, centre);
+        }
+        const int read = renderer.GetBackgroundTiles().GetSize();
+        // The paper of the whole view, as every build read it before.
+        COGLBackgroundLayer().BuildBackgroundTiles(*builder);
+        const int everywhere = renderer.GetBackgroundTiles().GetSize();
+        const std::unique_ptr<CGDImage> paperEverywhere =
+            FrameCopy(renderer, *builder, settings, kWindow, c.centres.back());
+        EXPECT_EQ(read > 0, c.someRead) << read << " of " << everywhere;
+        EXPECT_EQ(everywhere > read, c.someHidden) << read << " of " << everywhere;
+        ASSERT_GT(frame->GetWidth(), 0);
+        EXPECT_EQ(DifferentPixels(*frame, *paperEverywhere), 0);
     }
 }
