@@ -58,6 +58,11 @@ void CChartLayerMapWnd::StartBuild()
     auto builder = std::make_unique<CBuildImageBase>(level, m_pSettings, MapGlobals().mapTiles,
                                                      MapGlobals().dataFolder, g_pFindIcon, false);
     builder->SetRenderer(m_pRenderer.get());
+    // The frames draw the build through the compositor and taps read the
+    // window's own layer: nothing reads the main or the tip picture, each
+    // as large as the build.
+    builder->LetMainPictureBeSizeOnly();
+    builder->LetTipPictureBeSizeOnly();
     builder->ClearBuilt();
     if (CBaseLayer* layer = MakeLayer(*builder))
         builder->AddLayer(layer);
@@ -83,11 +88,6 @@ void CChartLayerMapWnd::paintEvent(QPaintEvent*)
     if (!m_pSettings || !m_pRenderer)
         return;
     EnsureImage();
-    if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
-        if (!m_paintOnly)
-            m_pShownBuilder->PrepareOverlayImage();
-        m_pShownBuilder->DrawOverlayLayers(0);
-    }
     DrawShownFrame();
 }
 

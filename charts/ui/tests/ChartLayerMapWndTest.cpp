@@ -126,6 +126,22 @@ TEST_F(ChartLayerMaps, PlateMapBuildThrownAwayLeavesTheShownMarkers)
     EXPECT_GT(parent.Count(WM_PLATE_MAP_REBUILT), rebuilt);
 }
 
+// Both windows draw their frames through the compositor and read taps from
+// their own layer: a build holds no main or tip picture, and a paint makes
+// no composite of them, each as large as the build.
+TEST_F(ChartLayerMaps, BuildsHoldNoPictureTheFramesAndTapsDoNotRead)
+{
+    const auto check = [](CMapBaseWnd& map) {
+        const CBuildImageBase& built = *map.GetShownBuilder();
+        EXPECT_TRUE(built.GetMainImage()->IsSizeOnly());
+        EXPECT_EQ(built.GetTipHits(), nullptr);
+        EXPECT_EQ(built.GetCompositeImage(), nullptr);
+        EXPECT_EQ(built.GetOverlayImage(), nullptr);
+    };
+    check(*Show<CMapPlateWnd>(5));
+    check(*Show<CMapRasterWnd>(1));
+}
+
 TEST_F(ChartLayerMaps, RasterOverviewClicksWithinThreePixelsAndOutlinesTheWidestLevels)
 {
     auto map = Show<CMapRasterWnd>(3);
