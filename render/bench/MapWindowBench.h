@@ -30,6 +30,7 @@
 #include "WPTList.h"
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <atomic>
@@ -283,6 +284,18 @@ inline void TimeMovedFrames(benchmark::State& state, SMapWindow& window, const s
     }
 }
 
+// Under callgrind started with --collect-atstart=no (and LP_NUM_THREADS=0,
+// so that the software driver draws on the frame's thread): the frame's
+// instructions counted alone and dumped under the frame's kind.
+template <class Draw>
+void CountFrameInstructions(const char* kind, const Draw& draw)
+{
+    CALLGRIND_TOGGLE_COLLECT;
+    draw();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(kind);
+}
+
 // The middle of the times (the upper one of an even count); 0 for none.
 inline double MedianMs(std::vector<double> times)
 {
@@ -324,21 +337,23 @@ struct SFrameTimes {
 inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
     std::unique_ptr<CBuildImageBase> shown = window.Build();
-    const auto timeMs = [&] {
+    const auto timeMs = [&](const char* kind) {
         const auto start = std::chrono::steady_clock::now();
-        window.renderer.DrawView(*shown, window.settings, {kWidth, kHeight}, window.centre, nullptr, true);
+        CountFrameInstructions(kind, [&] {
+            window.renderer.DrawView(*shown, window.settings, {kWidth, kHeight}, window.centre, nullptr, true);
+        });
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
-    const auto timeInto = [&](SFrameTimes& times) {
+    const auto timeInto = [&](SFrameTimes& times, const char* kind) {
         const ThreadWaits waitsBefore = ReadThreadWaits();
-        times.ms.push_back(timeMs());
+        times.ms.push_back(timeMs(kind));
         times.waitMs.push_back(WaitBetweenMs(waitsBefore, ReadThreadWaits()));
     };
-    timeMs();
+    timeMs("before-rebuild");
     double aheadMs = 0;
     shown = window.BuildOnAThread(aheadMs);
     for (const char* frame : {"-rebuilt-first", "-rebuilt-second"}) {
-        timeMs();
+        timeMs(frame + 1);
         KeepFrame(window, name + frame);
     }
     SFrameTimes first, second, steady;
@@ -364,10 +379,10 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
         });
         slowestAheadMs = std::max(slowestAheadMs, aheadMs);
         state.ResumeTiming();
-        timeInto(first);
-        timeInto(second);
+        timeInto(first, "first");
+        timeInto(second, "second");
         state.PauseTiming();
-        timeInto(steady);
+        timeInto(steady, "steady");
         state.ResumeTiming();
     }
     first.Report(state, "first");
