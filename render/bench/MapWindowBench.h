@@ -121,6 +121,18 @@ private:
     COBSList* m_obstacles;
 };
 
+// Under callgrind started with --collect-atstart=no (and LP_NUM_THREADS=0,
+// so that the software driver draws on the calling thread): the drawing's
+// instructions counted alone and dumped under its kind.
+template <class Draw>
+void CountFrameInstructions(const char* kind, const Draw& draw)
+{
+    CALLGRIND_TOGGLE_COLLECT;
+    draw();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(kind);
+}
+
 // A map window's compositor and settings at a zoom level around a centre.
 struct SMapWindow {
     int level;
@@ -188,8 +200,10 @@ struct SMapWindow {
             builder = Build();
             built = true;
             const auto start = std::chrono::steady_clock::now();
-            renderer.PrepareMapLayers(*builder, settings, {kWidth, kHeight}, centre, settings.GetRotationAngle(),
-                                      CFinalDraw::UserWaypointPlaces());
+            CountFrameInstructions("ahead", [&] {
+                renderer.PrepareMapLayers(*builder, settings, {kWidth, kHeight}, centre, settings.GetRotationAngle(),
+                                          CFinalDraw::UserWaypointPlaces());
+            });
             aheadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         });
         if (meanwhile) {
@@ -282,18 +296,6 @@ inline void TimeMovedFrames(benchmark::State& state, SMapWindow& window, const s
         drawAt(offset.x, offset.y);
         KeepFrame(window, name + "-moved-" + std::to_string(offset.x) + "-" + std::to_string(offset.y));
     }
-}
-
-// Under callgrind started with --collect-atstart=no (and LP_NUM_THREADS=0,
-// so that the software driver draws on the frame's thread): the frame's
-// instructions counted alone and dumped under the frame's kind.
-template <class Draw>
-void CountFrameInstructions(const char* kind, const Draw& draw)
-{
-    CALLGRIND_TOGGLE_COLLECT;
-    draw();
-    CALLGRIND_TOGGLE_COLLECT;
-    CALLGRIND_DUMP_STATS_AT(kind);
 }
 
 // The middle of the times (the upper one of an even count); 0 for none.
