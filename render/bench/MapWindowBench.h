@@ -30,7 +30,13 @@
 #include "WPTList.h"
 
 #include <benchmark/benchmark.h>
+// Valgrind's requests, where its headers are installed: none without.
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(kind) static_cast<void>(kind)
+#endif
 
 #include <algorithm>
 #include <atomic>
