@@ -23,6 +23,7 @@
 #include "TextureStacks.h"
 #include "ViewCoverage.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -203,6 +204,10 @@ public:
     // How many times frames have judged their coverage: a frame judges only
     // when what its verdict rests on has changed since the last.
     int GetCoverageJudgements() const { return m_coverageJudgements; }
+    // How many times the airspace outlines were compiled into their display
+    // list: again only when the outlines, the picture's mapping or the
+    // scales change.
+    int GetAirspaceCompiles() const { return m_airspaceCompiles; }
     std::uint64_t GetTilesMarkedBy() const { return m_tilesMarkedBy; }
     int GetRepaintRequest() const { return m_repaintRequest; }
 
@@ -213,11 +218,14 @@ private:
     // a layer of fewer segments than one per this many pixels of the frame
     // is drawn again rather than copied.
     static constexpr long kCopiedPixelsPerSegment = 150;
-    // What the airspace display list was compiled for.
+    // What the airspace display list was compiled for: the picture's mapping
+    // by its values, as a rebuild of the same view makes a new one alike, and
+    // the outlines by what they draw, as a rebuild makes new items over the
+    // same shapes.
     struct SAirspaceListKey {
-        const void* mapping = nullptr;
-        int generation = -1;
-        int count = 0;
+        std::array<std::int32_t, 4> pixels{};
+        std::array<double, 4> area{};
+        std::uint64_t outlines = 0;
         double xScale = 0;
         double yScale = 0;
         int viewportX = 0;
@@ -374,6 +382,11 @@ private:
     // move it to their origin.
     unsigned m_airspaceList = 0;
     SAirspaceListKey m_airspaceListKey;
+    // The digest of the airspace items, and the clearing and count it was
+    // taken at: items are only added between clearings.
+    std::uint64_t m_airspaceDigest = 0;
+    std::pair<int, int> m_airspaceDigestOf{-1, 0};
+    int m_airspaceCompiles = 0;
     CBaseLayerCache m_baseLayer;
     // Draws a build's map layers on the build thread (PrepareMapLayers).
     std::unique_ptr<CGLContext> m_pLayerContext;

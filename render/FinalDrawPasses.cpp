@@ -42,6 +42,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -51,6 +52,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -139,6 +141,28 @@ bool UnknownBlockInWindow(const CTextureTawsTile& tile, const CChartPoint* corne
                 return true;
         }
     return false;
+}
+
+// What a list of outlines draws: each one's colour, dashes and points. One
+// sequence of words differing from another in one word always digests
+// otherwise: every step is one-to-one.
+std::uint64_t OutlinesDigest(const CCoreList& items)
+{
+    std::uint64_t digest = 0xcbf29ce484222325;
+    const auto mix = [&digest](std::uint64_t word) { digest = std::rotl((digest ^ word) * 0x100000001b3, 29); };
+    const auto bits = [](auto value) { return std::uint64_t{std::bit_cast<std::uint32_t>(value)}; };
+    for (int i = 0; i < items.GetSize(); ++i) {
+        const auto& item = *static_cast<const CChartPointListGL*>(items.GetAt(i));
+        const COpenGLColor& color = item.GetColor();
+        mix(bits(color.GetRed()) << 32 | bits(color.GetGreen()));
+        mix(bits(color.GetBlue()) << 32 | bits(color.GetAlpha()));
+        mix(std::uint64_t{color.GetStipple()} << 32 | static_cast<std::uint32_t>(item.GetCount()));
+        for (int k = 0; item.GetPoints() && k < item.GetCount(); ++k) {
+            mix(std::bit_cast<std::uint64_t>(item.GetPoints()[k].GetLatitude()));
+            mix(std::bit_cast<std::uint64_t>(item.GetPoints()[k].GetLongitude()));
+        }
+    }
+    return digest;
 }
 
 } // namespace
@@ -330,11 +354,23 @@ void CFinalDraw::DrawAirspaces(const SFrame& frame)
 {
     if (m_airspaces.GetSize() == 0)
         return;
-    const SAirspaceListKey key{frame.builder.GetImageCoords(), m_itemsGeneration, m_airspaces.GetSize(),
-                               GetXScale(), GetYScale(), GetViewportX(), GetViewportY()};
+    const std::pair<int, int> items{m_itemsGeneration, m_airspaces.GetSize()};
+    if (std::exchange(m_airspaceDigestOf, items) != items)
+        m_airspaceDigest = OutlinesDigest(m_airspaces);
+    // The build makes the picture's mapping from these two alone.
+    const CChartRect area = frame.builder.GetViewChartRect();
+    const RECT pixels = frame.builder.GetImageCoords()->GetPixelRect();
+    const SAirspaceListKey key{{pixels.left, pixels.top, pixels.right, pixels.bottom},
+                               {area.GetWest(), area.GetNorth(), area.GetEast(), area.GetSouth()},
+                               m_airspaceDigest,
+                               GetXScale(),
+                               GetYScale(),
+                               GetViewportX(),
+                               GetViewportY()};
     if (!m_airspaceList || !(key == m_airspaceListKey)) {
         CompileAirspaces(frame);
         m_airspaceListKey = key;
+        ++m_airspaceCompiles;
     }
     glPushMatrix();
     glTranslated(-frame.origin.x * GetXScale(), frame.origin.y * GetYScale(), 0);

@@ -30,6 +30,13 @@
 #include "WPTList.h"
 
 #include <benchmark/benchmark.h>
+// Valgrind's requests, where its headers are installed: none without.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(kind) static_cast<void>(kind)
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -120,6 +127,18 @@ private:
     COBSList* m_obstacles;
 };
 
+// Under callgrind started with --collect-atstart=no (and LP_NUM_THREADS=0,
+// so that the software driver draws on the calling thread): the drawing's
+// instructions counted alone and dumped under its kind.
+template <class Draw>
+void CountFrameInstructions(const char* kind, const Draw& draw)
+{
+    CALLGRIND_TOGGLE_COLLECT;
+    draw();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(kind);
+}
+
 // A map window's compositor and settings at a zoom level around a centre.
 struct SMapWindow {
     int level;
@@ -187,8 +206,10 @@ struct SMapWindow {
             builder = Build();
             built = true;
             const auto start = std::chrono::steady_clock::now();
-            renderer.PrepareMapLayers(*builder, settings, {kWidth, kHeight}, centre, settings.GetRotationAngle(),
-                                      CFinalDraw::UserWaypointPlaces());
+            CountFrameInstructions("ahead", [&] {
+                renderer.PrepareMapLayers(*builder, settings, {kWidth, kHeight}, centre, settings.GetRotationAngle(),
+                                          CFinalDraw::UserWaypointPlaces());
+            });
             aheadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         });
         if (meanwhile) {
@@ -324,21 +345,23 @@ struct SFrameTimes {
 inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
     std::unique_ptr<CBuildImageBase> shown = window.Build();
-    const auto timeMs = [&] {
+    const auto timeMs = [&](const char* kind) {
         const auto start = std::chrono::steady_clock::now();
-        window.renderer.DrawView(*shown, window.settings, {kWidth, kHeight}, window.centre, nullptr, true);
+        CountFrameInstructions(kind, [&] {
+            window.renderer.DrawView(*shown, window.settings, {kWidth, kHeight}, window.centre, nullptr, true);
+        });
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
-    const auto timeInto = [&](SFrameTimes& times) {
+    const auto timeInto = [&](SFrameTimes& times, const char* kind) {
         const ThreadWaits waitsBefore = ReadThreadWaits();
-        times.ms.push_back(timeMs());
+        times.ms.push_back(timeMs(kind));
         times.waitMs.push_back(WaitBetweenMs(waitsBefore, ReadThreadWaits()));
     };
-    timeMs();
+    timeMs("before-rebuild");
     double aheadMs = 0;
     shown = window.BuildOnAThread(aheadMs);
     for (const char* frame : {"-rebuilt-first", "-rebuilt-second"}) {
-        timeMs();
+        timeMs(frame + 1);
         KeepFrame(window, name + frame);
     }
     SFrameTimes first, second, steady;
@@ -364,10 +387,10 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
         });
         slowestAheadMs = std::max(slowestAheadMs, aheadMs);
         state.ResumeTiming();
-        timeInto(first);
-        timeInto(second);
+        timeInto(first, "first");
+        timeInto(second, "second");
         state.PauseTiming();
-        timeInto(steady);
+        timeInto(steady, "steady");
         state.ResumeTiming();
     }
     first.Report(state, "first");
