@@ -35,6 +35,7 @@
 #include "PointPickerWnd.h"
 #include "QzPaths.h"
 #include "ResidentMemory.h"
+#include "SanitizerBuild.h"
 #include "RendererGlobals.h"
 #include "RouteList.h"
 #include "RouteListWnd.h"

@@ -2,6 +2,7 @@
 #include "EglContext.h"
 #include "RendererGlobals.h"
 #include "ResidentMemory.h"
+#include "SanitizerBuild.h"
 
 #include <QTest>
 #include <QWidget>
