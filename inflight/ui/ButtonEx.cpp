@@ -190,5 +190,11 @@ void CButtonEx::hideEvent(QHideEvent* event)
         m_buttons.ReleaseAt(-1, -1);
         update();
     }
+    // Hidden with its window (a page left, the direct-to window closed), the
+    // host keeps no pictures of its keys: they are made again when it shows.
+    // Minimised, it comes back as it was left.
+    if (!event->spontaneous())
+        for (auto& [index, looks] : m_looks)
+            looks->Forget();
     QWidget::hideEvent(event);
 }

@@ -3,9 +3,12 @@
 #include "DirectToPrefs.h"
 #include "DirectToRecentWnd.h"
 #include "DirectToWnd.h"
+#include "FreeMemoryGiveBack.h"
 #include "InflightCodes.h"
 #include "TilePageWnd.h"
 #include "Waypoint.h"
+
+#include <QHideEvent>
 
 CDirectToMainWnd::CDirectToMainWnd(QWidget* parent, CDirectToPrefs* recent)
     : CTabbedPointWnd(parent, "DirectToMainWnd",
@@ -46,4 +49,11 @@ void CDirectToMainWnd::OnPointCommand(int button, CWaypoint& point)
     if (button == kInfoButton && ToggleTileInfo(this, point))
         return;
     CTabbedPointWnd::OnPointCommand(button, point);
+}
+
+void CDirectToMainWnd::hideEvent(QHideEvent* event)
+{
+    CTabbedPointWnd::hideEvent(event);
+    if (!event->spontaneous())
+        GiveBackFreeMemorySoon();
 }

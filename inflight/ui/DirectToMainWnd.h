@@ -29,6 +29,9 @@ public:
 
 protected:
     void OnPointCommand(int button, CWaypoint& point) override;
+    // Closed, the window gives back what its search, keyboard and paint
+    // freed: no map build follows it to do so.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     static constexpr int kInfoButton = 2;

@@ -5,8 +5,11 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 // KB; -1 when the system does not say.
 inline long ResidentKb()
@@ -25,3 +28,34 @@ inline double HeldResidentMB()
     malloc_trim(0);
     return ResidentKb() / 1024.0;
 }
+
+// 32 MB of small blocks, each written so that its pages are resident. Freed
+// below a block still in use, they stay with the heap until it is told to
+// give them back, as what a window frees does.
+class CWrittenBlocks {
+public:
+    static constexpr int kCount = 4096;
+    static constexpr std::size_t kBytes = 8000;
+    static constexpr long kTotalKb = static_cast<long>(kCount * kBytes / 1024);
+
+    CWrittenBlocks()
+    {
+        for (int i = 0; i < kCount; ++i) {
+            m_blocks.push_back(std::malloc(kBytes));
+            std::memset(m_blocks.back(), 1, kBytes);
+        }
+    }
+    ~CWrittenBlocks() { Free(); }
+    CWrittenBlocks(const CWrittenBlocks&) = delete;
+    CWrittenBlocks& operator=(const CWrittenBlocks&) = delete;
+
+    void Free()
+    {
+        for (void* block : m_blocks)
+            std::free(block);
+        m_blocks.clear();
+    }
+
+private:
+    std::vector<void*> m_blocks;
+};

@@ -163,7 +163,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1645,21 +1644,14 @@ TEST_F(MainWindowCommandsTest, LeavingInFlightGivesBackTheCockpitsMemoryBeforeTh
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
-    // 32 MB of written small blocks stand for the pages' pictures and
-    // textures: freed as the window goes, below a block still in use, where
-    // the heap keeps them until told.
-    constexpr int kBlocks = 4096;
-    constexpr std::size_t kBlockBytes = 8000;
-    std::vector<void*> pagesMemory;
-    for (int i = 0; i < kBlocks; ++i) {
-        pagesMemory.push_back(std::malloc(kBlockBytes));
-        std::memset(pagesMemory.back(), 1, kBlockBytes);
-    }
-    void* const inUse = std::malloc(kBlockBytes);
+    // Written blocks stand for the pages' pictures and textures: freed as
+    // the window goes, below a block still in use, where the heap keeps them
+    // until told.
+    CWrittenBlocks pagesMemory;
+    void* const inUse = std::malloc(CWrittenBlocks::kBytes);
     long freedKb = -1;
     QObject::connect(window, &QObject::destroyed, [&] {
-        for (void* block : pagesMemory)
-            std::free(block);
+        pagesMemory.Free();
         freedKb = ResidentKb();
     });
     CResidentAtShow atShow;
@@ -1672,7 +1664,7 @@ TEST_F(MainWindowCommandsTest, LeavingInFlightGivesBackTheCockpitsMemoryBeforeTh
     std::free(inUse);
     ASSERT_GT(freedKb, 0);
     ASSERT_GT(atShow.kb, 0);
-    EXPECT_LT(atShow.kb, freedKb - static_cast<long>(kBlocks * kBlockBytes / 1024) * 3 / 4)
+    EXPECT_LT(atShow.kb, freedKb - CWrittenBlocks::kTotalKb * 3 / 4)
         << "resident when the window went " << freedKb << " KB, when the main window showed " << atShow.kb << " KB";
 }
 

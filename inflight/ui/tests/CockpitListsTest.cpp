@@ -34,6 +34,8 @@
 #include "PageVectorWnd.h"
 #include "PointPickerWnd.h"
 #include "QzPaths.h"
+#include "ResidentMemory.h"
+#include "SanitizerBuild.h"
 #include "RendererGlobals.h"
 #include "RouteList.h"
 #include "RouteListWnd.h"
@@ -49,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,7 +118,8 @@ protected:
         return gps;
     }
 
-    void ShowNearest(CInflightMainNearestWnd& window)
+    // Shown at 1000 x 700, hearing the application's notifications.
+    void ShowTile(CTileDialog& window)
     {
         receiver.window = &window;
         window.resize(1000, 700);
@@ -320,10 +324,7 @@ TEST_F(CockpitListsTest, GotoFliesDirectAndTheRecentListKeepsItFirst)
     MakeTrip({{"KAAA", "BBB", "KCCC"}});
     CDirectToPrefs recent;
     CDirectToMainWnd window(nullptr, &recent);
-    receiver.window = &window;
-    window.resize(1000, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShowTile(window);
     CButtonEx* go = window.GetButton(0);
     EXPECT_FALSE(go->IsButtonEnabled(CDirectToMainWnd::kGotoId)) << "nothing chosen yet";
 
@@ -489,7 +490,7 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
     WashingtonLists lists;
     const auto gps = GpsOverSeattle();
     CInflightMainNearestWnd window(nullptr);
-    ShowNearest(window);
+    ShowTile(window);
     CNearestListWnd* list = window.GetNearest()->GetList();
 
     window.OnAppNotify(inflight::kPageShown, nullptr);
@@ -550,7 +551,7 @@ TEST_F(CockpitListsTest, NearestRowsStayInTheOrderOfTheirDistancesAsTheAircraftM
     gps.OpenReceiver(receiver);
     CockpitSources().gps = &gps;
     CInflightMainNearestWnd window(nullptr);
-    ShowNearest(window);
+    ShowTile(window);
     CNearestListWnd* list = window.GetNearest()->GetList();
     window.OnAppNotify(inflight::kPageShown, nullptr);
     const std::string chosen = list->GetSelected()->GetIdent();
@@ -583,7 +584,7 @@ TEST_F(CockpitListsTest, NearestBearingsAreMagneticAndShownWithTheRows)
     WashingtonLists lists;
     const auto gps = GpsOverSeattle();
     CInflightMainNearestWnd window(nullptr);
-    ShowNearest(window);
+    ShowTile(window);
     CNearestListWnd* list = window.GetNearest()->GetList();
     const struct {
         const char* what;
@@ -1155,3 +1156,34 @@ TEST_F(CockpitListsTest, SidStarPickerKeepsTheActivePointWhenTheSidGoes)
 }
 
 }  // namespace
+
+// What the direct-to window's search, keyboard and paint freed goes back to
+// the system once it closes: no map build follows it to give it back, and
+// the cockpit would hold it until the next.
+TEST_F(CockpitListsTest, ClosingTheDirectToWindowGivesBackTheMemoryItFreed)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    WashingtonLists lists;
+    CDirectToPrefs recent;
+    CDirectToMainWnd window(nullptr, &recent);
+    ShowTile(window);
+    window.GetSearch()->SetText("SEA");
+
+    // Written blocks stand for what the window freed, below a block still in
+    // use, where the heap keeps them until told.
+    CWrittenBlocks freed;
+    void* const inUse = std::malloc(CWrittenBlocks::kBytes);
+    freed.Free();
+    const long freedKb = ResidentKb();
+
+    window.hide();
+    // A third of it is asked for: the trim does not reach all of the heap's
+    // free pages here (about 18 of the 32 MB come back), and a window that
+    // gives back nothing gives back none.
+    const long givenBackKb = CWrittenBlocks::kTotalKb / 3;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ResidentKb() < freedKb - givenBackKb; }, 5000))
+        << "resident when freed " << freedKb << " KB, after the close " << ResidentKb() << " KB";
+    std::free(inUse);
+}

@@ -1,6 +1,8 @@
 #include "ButtonEx.h"
 #include "EglContext.h"
 #include "RendererGlobals.h"
+#include "ResidentMemory.h"
+#include "SanitizerBuild.h"
 
 #include <QTest>
 #include <QWidget>
@@ -93,4 +95,30 @@ TEST_F(KeyHostsDrawnThroughGL, KeysDrawnAfterEveryHostWentLookTheSame)
     single.reset();
     single = MakeSingleKey(page.get());
     EXPECT_EQ(Shot(*single), first);
+}
+
+// A host hidden with its window (the direct-to keyboard closed, a page left)
+// lets the pictures of its keys go, which the cockpit would otherwise hold
+// for the rest of the flight; shown again, its keys look as before.
+TEST_F(KeyHostsDrawnThroughGL, AHiddenHostHoldsNoPicturesOfItsKeysAndShowsThemAgainAsBefore)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    // Four keys of 1000 x 700: each picture of a key is 2.8 MB.
+    constexpr int kKeyWidth = 1000;
+    constexpr int kKeyHeight = 700;
+    for (int id = 1; id <= 4; ++id)
+        strip->SetButtonRect(id, {(id - 1) * kKeyWidth, 0, id * kKeyWidth, kKeyHeight});
+    strip->setGeometry(0, 100, 4 * kKeyWidth, kKeyHeight);
+    const QImage shown = Shot(*strip);
+    const double heldShown = HeldResidentMB();
+
+    strip->hide();
+    const double heldHidden = HeldResidentMB();
+    const double looksMB = 4.0 * kKeyWidth * kKeyHeight * 4 / (1024 * 1024);
+    EXPECT_LT(heldHidden, heldShown - looksMB * 3 / 4) << "held shown " << heldShown << " MB, hidden " << heldHidden;
+
+    strip->show();
+    EXPECT_EQ(Shot(*strip), shown);
 }
