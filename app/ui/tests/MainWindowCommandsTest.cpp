@@ -46,6 +46,7 @@
 #include "ProgramPrefs.h"
 #include "QzPaths.h"
 #include "ResidentMemory.h"
+#include "SanitizerBuild.h"
 #include "TilePage.h"
 #include "TilePanel.h"
 #include "TileWindow.h"
