@@ -2,6 +2,7 @@
 // a rebuild of the same view over the same outlines draws them from the list
 // it has, and anything that changes what they draw compiles it again.
 
+#include "ActiveReceiverFixture.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "GLTestFixture.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using AirspaceList = GLTest;
+using TurnedAirspaceList = ActiveReceiverTest;
 
 constexpr int kWidth = 240;
 constexpr int kHeight = 160;
@@ -171,6 +173,26 @@ TEST_F(AirspaceList, AWindowResizedBeforeItsRebuildDrawsTheOutlinesAtItsNewSize)
         EXPECT_EQ(DifferentPixels(*shown, *expected), 0);
         EXPECT_EQ(window.renderer.GetAirspaceCompiles(), 2);
     }
+}
+
+// On a track-up map the frames turn the outlines the list holds: a new
+// track shows them as a window that has only ever shown that track does.
+TEST_F(TurnedAirspaceList, ANewTrackTurnsTheOutlinesOfTheList)
+{
+    Prefs().SetOrientation(1);
+    SAirspaceWindow window;
+    const auto northUp = window.Frame();
+    for (const double track : {90.0, 203.0}) {
+        SCOPED_TRACE(track);
+        Prefs().SetCourse(track);
+        const auto shown = window.Frame();
+        SAirspaceWindow fresh;
+        const auto expected = fresh.Frame();
+        ASSERT_EQ(expected->GetWidth(), kWidth);
+        EXPECT_GT(DifferentPixels(*expected, *northUp), 0);
+        EXPECT_EQ(DifferentPixels(*shown, *expected), 0);
+    }
+    EXPECT_EQ(window.renderer.GetAirspaceCompiles(), 1);
 }
 
 } // namespace
