@@ -2,6 +2,7 @@
 // a rebuild of the same view over the same outlines draws them from the list
 // it has, and anything that changes what they draw compiles it again.
 
+#include "ActiveReceiverFixture.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "GLTestFixture.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using AirspaceList = GLTest;
+using TurnedAirspaceList = ActiveReceiverTest;
 
 constexpr int kWidth = 240;
 constexpr int kHeight = 160;
@@ -54,6 +56,8 @@ struct SAirspaceWindow {
     std::vector<SOutline> outlines = Outlines();
     // The outlines' points, placed by the first build.
     std::vector<std::vector<CChartPoint>> shapes;
+    // 1: the picture squeezed for its latitude.
+    int aspect = 0;
 
     explicit SAirspaceWindow(const CChartPoint& centre = kSeattleCentre)
     {
@@ -70,7 +74,7 @@ struct SAirspaceWindow {
     void Rebuild(const CChartPoint& centre)
     {
         builder = std::make_unique<CBuildImageBase>(3, &settings, nullptr, "", nullptr, false);
-        BuildWindowOver(renderer, *builder, kWidth, kHeight, centre);
+        BuildWindowOver(renderer, *builder, kWidth, kHeight, centre, aspect);
         renderer.ClearAirspaces();
         if (!shapes.empty())
             AddOutlines();
@@ -122,6 +126,7 @@ TEST_F(AirspaceList, WhatChangesTheOutlinesShowsAtOnce)
         {"dashes", [](SAirspaceWindow& w) { w.outlines[0].dashed = true; }, kSeattleCentre},
         {"an outline fewer", [](SAirspaceWindow& w) { w.outlines.pop_back(); }, kSeattleCentre},
         {"the view moved", [](SAirspaceWindow&) {}, moved},
+        {"the picture squeezed for its latitude", [](SAirspaceWindow& w) { w.aspect = 1; }, kSeattleCentre},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,12 +139,60 @@ TEST_F(AirspaceList, WhatChangesTheOutlinesShowsAtOnce)
         SAirspaceWindow fresh;
         fresh.outlines = window.outlines;
         fresh.shapes = window.shapes;
+        fresh.aspect = window.aspect;
         fresh.Rebuild(c.centre);
         const auto expected = fresh.Frame(c.centre);
         ASSERT_EQ(expected->GetWidth(), kWidth);
         EXPECT_EQ(DifferentPixels(*changed, *expected), 0);
         EXPECT_EQ(window.renderer.GetAirspaceCompiles(), 2);
     }
+}
+
+// A window resized draws the build it has at its new size until the rebuild
+// for that size comes: the outlines drawn at the new scale and place, as a
+// window of that size shows them.
+TEST_F(AirspaceList, AWindowResizedBeforeItsRebuildDrawsTheOutlinesAtItsNewSize)
+{
+    const struct {
+        const char* what;
+        SIZE size;
+    } cases[] = {
+        {"narrower and lower", {kWidth - 40, kHeight - 40}},
+        {"turned upright", {kHeight, kWidth}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SAirspaceWindow window;
+        ASSERT_EQ(window.Frame()->GetWidth(), kWidth);
+        SAirspaceWindow fresh;
+        for (SAirspaceWindow* resized : {&window, &fresh})
+            resized->renderer.CreateContext(c.size.cx, c.size.cy, true);
+        const auto expected = FrameCopy(fresh.renderer, *fresh.builder, fresh.settings, c.size, kSeattleCentre);
+        ASSERT_EQ(expected->GetWidth(), c.size.cx);
+        const auto shown = FrameCopy(window.renderer, *window.builder, window.settings, c.size, kSeattleCentre);
+        EXPECT_EQ(DifferentPixels(*shown, *expected), 0);
+        EXPECT_EQ(window.renderer.GetAirspaceCompiles(), 2);
+    }
+}
+
+// On a track-up map the frames turn the outlines the list holds: a new
+// track shows them as a window that has only ever shown that track does.
+TEST_F(TurnedAirspaceList, ANewTrackTurnsTheOutlinesOfTheList)
+{
+    Prefs().SetOrientation(1);
+    SAirspaceWindow window;
+    const auto northUp = window.Frame();
+    for (const double track : {90.0, 203.0}) {
+        SCOPED_TRACE(track);
+        Prefs().SetCourse(track);
+        const auto shown = window.Frame();
+        SAirspaceWindow fresh;
+        const auto expected = fresh.Frame();
+        ASSERT_EQ(expected->GetWidth(), kWidth);
+        EXPECT_GT(DifferentPixels(*expected, *northUp), 0);
+        EXPECT_EQ(DifferentPixels(*shown, *expected), 0);
+    }
+    EXPECT_EQ(window.renderer.GetAirspaceCompiles(), 1);
 }
 
 } // namespace

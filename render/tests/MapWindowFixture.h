@@ -53,13 +53,14 @@ struct STextCache {
 inline const CChartPoint kSeattleCentre(47.5, -122.3);
 
 // Sizes the compositor, centres the builder's view of width x height on the
-// point and builds it over the compositor.
+// point and builds it over the compositor; with aspect 1 the picture is
+// squeezed for its latitude.
 inline void BuildWindowOver(CFinalDraw& renderer, CBuildImageBase& builder, int width, int height,
-                            const CChartPoint& centre)
+                            const CChartPoint& centre, int aspect = 0)
 {
     renderer.CreateContext(width, height, true);
     const POINT pixel = builder.GetProjection()->PointToPixel(centre);
-    builder.SetViewParams({0, 0, width, height}, pixel.x, pixel.y, 0);
+    builder.SetViewParams({0, 0, width, height}, pixel.x, pixel.y, aspect);
     builder.SetCenterPoint(centre);
     builder.SetRenderer(&renderer);
     builder.Build();
