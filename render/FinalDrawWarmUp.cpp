@@ -14,8 +14,8 @@ void CFinalDraw::WarmUpNewContext()
 {
     const CGLContext* context = m_pContext.get();
     std::vector<CStepThread::Step> steps;
-    for (const firstdrawings::EKind kind : firstdrawings::kKinds)
-        steps.push_back([this, context, kind] { return WarmUpContext(context, static_cast<int>(kind)); });
+    for (int kind = 0; kind < firstdrawings::kKindCount; ++kind)
+        steps.push_back([this, context, kind] { return WarmUpContext(context, kind); });
     m_contextWarmUp.Start(std::move(steps));
 }
 
@@ -37,7 +37,7 @@ bool CFinalDraw::WarmUpContext(const CGLContext* context, int kind)
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    firstdrawings::Draw(*this, static_cast<firstdrawings::EKind>(kind));
+    firstdrawings::Draw(*this, kind);
     glPopMatrix();
     // The driver compiles as it draws, which it may leave to its own threads.
     glFinish();

@@ -1,8 +1,8 @@
 #include "FirstDrawings.h"
 
-#include "GDImage.h"
 #include "GLTexture.h"
 #include "LayerCopy.h"
+#include "OGLImage.h"
 #include "OpenGLColor.h"
 #include "OpenGLOb.h"
 #include "TextureStacks.h"
@@ -23,9 +23,6 @@ int SmallSideLike(int side)
     return std::has_single_bit(static_cast<unsigned>(side)) ? 4 : 3;
 }
 
-// Both sorts of side, each way round.
-constexpr SIZE kPieceSizes[] = {{4, 4}, {3, 4}, {4, 3}, {3, 3}};
-
 void DrawLayerCopy(const COpenGLOb& gl)
 {
     // The copy of a window-sized target, whose sides are of the window's sorts.
@@ -37,15 +34,13 @@ void DrawLayerCopy(const COpenGLOb& gl)
     copy.Release();
 }
 
-void DrawTexturedQuads(COpenGLOb& gl, POINT farCorner)
+void DrawTexturedQuad(COpenGLOb& gl, POINT farCorner, SIZE size)
 {
-    for (const SIZE size : {SIZE{4, 4}, SIZE{3, 3}}) {
-        CGDImage picture(size.cx, size.cy);
-        picture.FillAll(0x808080);
-        CGLTexture texture;
-        texture.LoadFromImage(picture, 100, false);
-        gl.DrawTextureQuad(texture, {0, 0}, {farCorner.x, 0}, {0, farCorner.y}, farCorner);
-    }
+    // Uploaded at its own size, as tiles and picture labels are.
+    const COGLImage picture(size.cx, size.cy);
+    CGLTexture texture;
+    texture.LoadImage(picture);
+    gl.DrawTextureQuad(texture, {0, 0}, {farCorner.x, 0}, {0, farCorner.y}, farCorner);
 }
 
 void DrawSegments(COpenGLOb& gl, POINT farCorner, float widthPx)
@@ -68,16 +63,14 @@ void DrawAirspaceList(COpenGLOb& gl, POINT farCorner)
     glDeleteLists(list, 1);
 }
 
-void DrawStackedPieces(COpenGLOb& gl, POINT farCorner)
+void DrawStackedPiece(COpenGLOb& gl, POINT farCorner, SIZE size)
 {
     CTextureStacks stacks;
-    for (const SIZE& size : kPieceSizes) {
-        const SStackedPiece* piece = stacks.Get(&size, 0, [&size] {
-            const auto texels = std::make_shared<ImageBytes>(4 * size.cx * size.cy, 0x80);
-            return STextureTexels{size.cx, size.cy, texels};
-        });
-        if (!piece)
-            continue;
+    const SStackedPiece* piece = stacks.Get(&gl, 0, [size] {
+        const auto texels = std::make_shared<ImageBytes>(4 * size.cx * size.cy, 0x80);
+        return STextureTexels{size.cx, size.cy, texels};
+    });
+    if (piece) {
         const COpenGLOb::SQuad quad{{0, 0}, {farCorner.x, 0}, {0, farCorner.y}, farCorner};
         gl.DrawStackedQuads(piece->texture, &quad, &piece->slice, 1);
     }
@@ -86,22 +79,30 @@ void DrawStackedPieces(COpenGLOb& gl, POINT farCorner)
 
 } // namespace
 
-void Draw(COpenGLOb& gl, EKind kind)
+void Draw(COpenGLOb& gl, int kind)
 {
     const POINT farCorner{gl.GetWidth(), gl.GetHeight()};
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
     switch (kind) {
-    case EKind::kLayerCopy: DrawLayerCopy(gl); break;
-    case EKind::kTexturedQuads: DrawTexturedQuads(gl, farCorner); break;
-    case EKind::kThinSegments: DrawSegments(gl, farCorner, 1); break;
-    case EKind::kAirspaceList: DrawAirspaceList(gl, farCorner); break;
-    case EKind::kStackedPieces: DrawStackedPieces(gl, farCorner); break;
+    case 0: DrawLayerCopy(gl); break;
+    // Sides of both sorts, each way round.
+    case 1: DrawTexturedQuad(gl, farCorner, {4, 4}); break;
+    case 2: DrawTexturedQuad(gl, farCorner, {3, 4}); break;
+    case 3: DrawTexturedQuad(gl, farCorner, {4, 3}); break;
+    case 4: DrawTexturedQuad(gl, farCorner, {3, 3}); break;
+    case 5: DrawSegments(gl, farCorner, 1); break;
+    case 6: DrawAirspaceList(gl, farCorner); break;
+    case 7: DrawStackedPiece(gl, farCorner, {4, 4}); break;
+    case 8: DrawStackedPiece(gl, farCorner, {3, 4}); break;
+    case 9: DrawStackedPiece(gl, farCorner, {4, 3}); break;
+    case 10: DrawStackedPiece(gl, farCorner, {3, 3}); break;
     // The runways' body and centre line.
-    case EKind::kWideSegments:
+    case 11:
         DrawSegments(gl, farCorner, 6);
         DrawSegments(gl, farCorner, 2);
         break;
+    default: break;
     }
     glPopClientAttrib();
     glPopAttrib();

@@ -16,23 +16,15 @@ namespace firstdrawings {
 
 constexpr int kTargetSide = 4;
 
-// In the order a first frame needs them: a build's first frame copies its
-// map layers back, draws textures (the background tiles, the notices) and
-// segments (grid, airways), the airspace display list, then the stacked
-// icons and labels, and last the runways.
-enum class EKind {
-    kLayerCopy,
-    kTexturedQuads,
-    kThinSegments,
-    kAirspaceList,
-    kStackedPieces,
-    kWideSegments,
-};
-constexpr EKind kKinds[] = {EKind::kLayerCopy,    EKind::kTexturedQuads,  EKind::kThinSegments,
-                            EKind::kAirspaceList, EKind::kStackedPieces, EKind::kWideSegments};
+// The kinds, each about as costly to compile, in the order a first frame
+// needs them: a build's first frame copies its map layers back, draws
+// textures (the background tiles, the notices) and segments (grid,
+// airways), the airspace display list, then the stacked icons and labels,
+// and last the runways.
+constexpr int kKindCount = 12;
 
-// The kind drawn through gl's primitives, over the whole of the window of
-// gl's drawing size.
-void Draw(COpenGLOb& gl, EKind kind);
+// Kind number kind (0 to kKindCount - 1) drawn through gl's primitives,
+// over the whole of the window of gl's drawing size.
+void Draw(COpenGLOb& gl, int kind);
 
 } // namespace firstdrawings

@@ -12,7 +12,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,8 +19,6 @@
 namespace {
 
 using ContextWarmUp = GLTest;
-
-constexpr int kKindCount = static_cast<int>(std::size(firstdrawings::kKinds));
 
 // Counts the kinds of drawing a compositor's warm-ups draw; once armed, the
 // next kind drawn waits (five seconds at most) until the test lets it go,
@@ -79,16 +76,16 @@ TEST_F(ContextWarmUp, EveryNewContextIsReadiedWithEveryKindOfDrawingOnce)
     SWarmUpWatch watch;
     SSymbolWindow window([&](CFinalDraw& renderer) { watch.Watch(renderer); });
     window.renderer.WaitForContextWarmUp();
-    EXPECT_EQ(watch.kinds, kKindCount);
+    EXPECT_EQ(watch.kinds, firstdrawings::kKindCount);
     // A resize keeps the context, and what it compiled.
     window.renderer.CreateContext(kSymbolWindowWidth + 50, kSymbolWindowHeight + 50, true);
     window.renderer.WaitForContextWarmUp();
-    EXPECT_EQ(watch.kinds, kKindCount);
+    EXPECT_EQ(watch.kinds, firstdrawings::kKindCount);
     // Hidden, the window drops its context; shown, it has a new one.
     window.renderer.DropContext();
     window.renderer.CreateContext(kSymbolWindowWidth, kSymbolWindowHeight, true);
     window.renderer.WaitForContextWarmUp();
-    EXPECT_EQ(watch.kinds, 2 * kKindCount);
+    EXPECT_EQ(watch.kinds, 2 * firstdrawings::kKindCount);
 }
 
 TEST_F(ContextWarmUp, FramesAreThoseOfAContextNotReadied)
@@ -128,7 +125,7 @@ TEST_F(ContextWarmUp, AWindowHiddenWhileAKindIsDrawnHasNoMoreDrawnInItsContext)
     // Shown again, the new context is readied whole, its frames unchanged.
     window.renderer.CreateContext(kSymbolWindowWidth, kSymbolWindowHeight, true);
     window.renderer.WaitForContextWarmUp();
-    EXPECT_EQ(watch.kinds, kindsWhenHidden + kKindCount);
+    EXPECT_EQ(watch.kinds, kindsWhenHidden + firstdrawings::kKindCount);
     EXPECT_EQ(DifferentPixels(*window.Frame(), *expected), 0);
 }
 
