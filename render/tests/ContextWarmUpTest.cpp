@@ -42,6 +42,16 @@ struct SWarmUpWatch {
         });
     }
 
+    // Lets the held kind go a moment after the calling thread goes on to
+    // what must wait for it.
+    std::thread LetGoSoon()
+    {
+        return std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            letGo = true;
+        });
+    }
+
     bool WaitUntilHeld() const
     {
         for (int waited = 0; waited < 10000 && !held; ++waited)
@@ -113,10 +123,7 @@ TEST_F(ContextWarmUp, AWindowHiddenWhileAKindIsDrawnHasNoMoreDrawnInItsContext)
     SSymbolWindow window([&](CFinalDraw& renderer) { watch.Watch(renderer); });
     ShowWithAKindHeld(window, watch);
     // The drop waits for the kind under way, and no other is drawn after it.
-    std::thread letGo([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        watch.letGo = true;
-    });
+    std::thread letGo = watch.LetGoSoon();
     window.renderer.DropContext();
     const int kindsWhenHidden = watch.kinds;
     letGo.join();
@@ -135,10 +142,7 @@ TEST_F(ContextWarmUp, AFrameAskedForWhileAKindIsDrawnIsDrawnWholeAfterIt)
     const auto expected = FrameShownAgainUnreadied();
     SSymbolWindow window([&](CFinalDraw& renderer) { watch.Watch(renderer); });
     ShowWithAKindHeld(window, watch);
-    std::thread letGo([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        watch.letGo = true;
-    });
+    std::thread letGo = watch.LetGoSoon();
     const auto drawn = window.Frame();
     letGo.join();
     EXPECT_EQ(DifferentPixels(*drawn, *expected), 0);
@@ -153,10 +157,7 @@ TEST_F(ContextWarmUp, ACompositorClosedWhileAKindIsDrawnWaitsForItAndDrawsNoOthe
     auto window = std::make_unique<SSymbolWindow>([&](CFinalDraw& renderer) { watch.Watch(renderer); });
     ShowWithAKindHeld(*window, watch);
     const int kindsWhenClosed = watch.kinds;
-    std::thread letGo([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        watch.letGo = true;
-    });
+    std::thread letGo = watch.LetGoSoon();
     window.reset();
     letGo.join();
     EXPECT_EQ(watch.kinds, kindsWhenClosed);
