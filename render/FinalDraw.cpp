@@ -97,6 +97,9 @@ void CFinalDraw::TakePendingSize()
 
 void CFinalDraw::ReleaseContext(bool keepIcons)
 {
+    // A window going calls it without the lock: the context warm-up may be
+    // drawing in the context.
+    const CSingleLock lock = ScopedLock();
     const bool current = m_pContext && m_pContext->MakeCurrent();
     DeleteItems();
     m_pAircraftIcon.reset();

@@ -61,8 +61,8 @@ public:
     // While the build thread draws ahead the size waits for the next frame
     // after that drawing: the window's thread never waits for it.
     void CreateContext(int width, int height, bool square) override;
-    // With the context current: drops the item lists and the texture
-    // caches, then the base's tiles (and icons unless kept).
+    // Under the lock, with the context current: drops the item lists and
+    // the texture caches, then the base's tiles (and icons unless kept).
     void ReleaseContext(bool keepIcons) override;
     // ReleaseContext keeping the icons, under the lock.
     void ReleaseLocked();
