@@ -1,0 +1,30 @@
+#pragma once
+// Each kind of drawing a map frame makes, drawn once and small, with the
+// states the frame draws it with. The software driver compiles the code of
+// each kind of drawing in each context at its first use, so a window's first
+// frame in a new context would pay for all of them at once: a tenth of a
+// second and more. Drawn beforehand, in the window's context on another
+// thread, they leave the frames nothing to compile.
+//
+// Each call expects the context current on the calling thread with a target
+// of at least kTargetSide pixels a side, which it draws into anywhere, and
+// leaves the drawing state as it found it.
+
+class COpenGLOb;
+
+namespace firstdrawings {
+
+constexpr int kTargetSide = 4;
+
+// The kinds, each about as costly to compile, in the order a first frame
+// needs them: a build's first frame copies its map layers back, draws
+// textures (the background tiles, the notices) and segments (grid,
+// airways), the airspace display list, then the stacked icons and labels,
+// and last the runways.
+constexpr int kKindCount = 12;
+
+// Kind number kind (0 to kKindCount - 1) drawn through gl's primitives,
+// over the whole of the window of gl's drawing size.
+void Draw(COpenGLOb& gl, int kind);
+
+} // namespace firstdrawings
