@@ -10,11 +10,15 @@
 #include "MapWindowFixture.h"
 #include "SymbolWindow.h"
 
+#include <GL/gl.h>
+
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -161,6 +165,77 @@ TEST_F(ContextWarmUp, ACompositorClosedWhileAKindIsDrawnWaitsForItAndDrawsNoOthe
     window.reset();
     letGo.join();
     EXPECT_EQ(watch.kinds, kindsWhenClosed);
+}
+
+// The drawing state a frame may have left or rely on: every enable, binding,
+// matrix and client array the frame's passes touch.
+std::vector<double> DrawingState()
+{
+    std::vector<double> state;
+    for (const GLenum cap : {GL_BLEND, GL_ALPHA_TEST, GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_TEXTURE_2D, GL_TEXTURE_3D,
+                             GL_LINE_SMOOTH, GL_LINE_STIPPLE, GL_CULL_FACE, GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY,
+                             GL_COLOR_ARRAY})
+        state.push_back(glIsEnabled(cap));
+    for (const GLenum name : {GL_VIEWPORT, GL_SCISSOR_BOX, GL_BLEND_SRC, GL_BLEND_DST, GL_ALPHA_TEST_FUNC,
+                              GL_ALPHA_TEST_REF, GL_TEXTURE_BINDING_2D, GL_TEXTURE_BINDING_3D, GL_LINE_WIDTH,
+                              GL_CURRENT_COLOR, GL_MATRIX_MODE, GL_MODELVIEW_MATRIX, GL_PROJECTION_MATRIX,
+                              GL_TEXTURE_MATRIX, GL_MODELVIEW_STACK_DEPTH, GL_PROJECTION_STACK_DEPTH,
+                              GL_DRAW_FRAMEBUFFER_BINDING, GL_READ_FRAMEBUFFER_BINDING, GL_ARRAY_BUFFER_BINDING,
+                              GL_UNPACK_ALIGNMENT, GL_PACK_ALIGNMENT, GL_ACTIVE_TEXTURE, GL_CLIENT_ACTIVE_TEXTURE,
+                              GL_VERTEX_ARRAY_SIZE, GL_VERTEX_ARRAY_TYPE, GL_LIST_BASE, GL_SHADE_MODEL,
+                              GL_RENDER_MODE, GL_ATTRIB_STACK_DEPTH, GL_CLIENT_ATTRIB_STACK_DEPTH}) {
+        GLdouble values[16] = {};
+        glGetDoublev(name, values);
+        state.insert(state.end(), values, values + 16);
+    }
+    GLint envMode = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
+    state.push_back(envMode);
+    GLvoid* pointer = nullptr;
+    glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+    state.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(pointer)));
+    return state;
+}
+
+TEST_F(ContextWarmUp, EachKindLeavesTheFramesDrawingStateAsItFoundIt)
+{
+    SSymbolWindow window([](CFinalDraw& renderer) { renderer.SetWarmUpHook([] { return false; }); });
+    ASSERT_TRUE(window.renderer.BeginFrame(false));
+    // States a frame's pass may hold as the next begins.
+    const std::uint8_t texel[4] = {1, 2, 3, 4};
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.25f);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 2, 30, 40);
+    glLineWidth(3);
+    glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
+    const GLfloat vertices[] = {0, 0, 1, 1};
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, vertices);
+    glMatrixMode(GL_PROJECTION);
+    glScalef(0.5f, 0.5f, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glRotatef(30, 0, 0, 1);
+    for (int kind = 0; kind < firstdrawings::kKindCount; ++kind) {
+        const std::vector<double> before = DrawingState();
+        firstdrawings::Draw(window.renderer, kind);
+        EXPECT_EQ(DrawingState(), before) << "kind " << kind;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "kind " << kind;
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_ALPHA_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glDeleteTextures(1, &texture);
+    window.renderer.EndFrame(false);
 }
 
 } // namespace
