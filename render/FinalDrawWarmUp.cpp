@@ -27,18 +27,25 @@ bool CFinalDraw::WarmUpContext(const CGLContext* context, int kind)
         return false;
     if (m_warmUpHook && !m_warmUpHook())
         return false;
-    // The drawings go into a target of their own, never one a frame shows:
-    // the first frame makes the window's anew.
+    // The drawings go into a corner of the window's target, which every frame
+    // clears or copies a whole picture over: a target of their own would
+    // free the window's, and have its first frame make it again, both alive
+    // at once as it does.
     constexpr int side = firstdrawings::kTargetSide;
-    const bool small = m_pContext->GetTargetWidth() == side && m_pContext->GetTargetHeight() == side;
-    if (!(small ? m_pContext->MakeCurrent() : m_pContext->SetRenderTarget(side, side)))
+    const bool hasTarget = m_pContext->GetTargetWidth() >= side && m_pContext->GetTargetHeight() >= side;
+    if (!(hasTarget ? m_pContext->MakeCurrent() : m_pContext->SetRenderTarget(side, side)))
         return false;
+    glPushAttrib(GL_VIEWPORT_BIT | GL_SCISSOR_BIT);
     glViewport(0, 0, side, side);
+    // Wide lines reach past the viewport.
+    glScissor(0, 0, side, side);
+    glEnable(GL_SCISSOR_TEST);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
     firstdrawings::Draw(*this, kind);
     glPopMatrix();
+    glPopAttrib();
     // The driver compiles as it draws, which it may leave to its own threads.
     glFinish();
     m_pContext->DoneCurrent();

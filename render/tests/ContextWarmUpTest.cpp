@@ -6,6 +6,7 @@
 // drawn in once it is gone.
 
 #include "FirstDrawings.h"
+#include "GLContext.h"
 #include "GLTestFixture.h"
 #include "MapWindowFixture.h"
 #include "SymbolWindow.h"
@@ -100,6 +101,52 @@ TEST_F(ContextWarmUp, EveryNewContextIsReadiedWithEveryKindOfDrawingOnce)
     window.renderer.CreateContext(kSymbolWindowWidth, kSymbolWindowHeight, true);
     window.renderer.WaitForContextWarmUp();
     EXPECT_EQ(watch.kinds, 2 * firstdrawings::kKindCount);
+}
+
+// A context that counts the render targets given to it and to every
+// context shared from it.
+class CTargetCounting final : public CGLContext {
+public:
+    CTargetCounting(CGLContext& context, std::atomic<int>& targets) : m_context(context), m_targets(targets) {}
+    std::unique_ptr<CGLContext> CreateShared(ETargetDepth depth) const override
+    {
+        auto shared = m_context.CreateShared(depth);
+        if (!shared)
+            return nullptr;
+        auto counting = std::make_unique<CTargetCounting>(*shared, m_targets);
+        counting->m_owned = std::move(shared);
+        return counting;
+    }
+    bool MakeCurrent() override { return m_context.MakeCurrent(); }
+    void DoneCurrent() override { m_context.DoneCurrent(); }
+    bool IsCurrent() const override { return m_context.IsCurrent(); }
+    bool SetRenderTarget(int width, int height) override
+    {
+        if (!m_context.SetRenderTarget(width, height))
+            return false;
+        ++m_targets;
+        SetTargetSize(width, height);
+        return true;
+    }
+
+private:
+    CGLContext& m_context;
+    std::unique_ptr<CGLContext> m_owned;
+    std::atomic<int>& m_targets;
+};
+
+TEST_F(ContextWarmUp, TheWindowsTargetIsMadeOnceForTheWarmUpAndTheFrames)
+{
+    std::atomic<int> targets{0};
+    CTargetCounting master(*m_master, targets);
+    g_pMasterGLContext = &master;
+    SSymbolWindow window;
+    // A frame while the warm-up may still be under way, and one after it.
+    const auto duringWarmUp = window.Frame();
+    window.renderer.WaitForContextWarmUp();
+    const auto afterWarmUp = window.Frame();
+    EXPECT_EQ(targets, 1);
+    EXPECT_EQ(DifferentPixels(*afterWarmUp, *duringWarmUp), 0);
 }
 
 TEST_F(ContextWarmUp, FramesAreThoseOfAContextNotReadied)
