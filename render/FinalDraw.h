@@ -20,7 +20,7 @@
 #include "PictureLabelTextures.h"
 #include "DrawSingleIcon.h"
 #include "PlateMap.h"
-#include "StepThread.h"
+#include "StepSeries.h"
 #include "TextureStacks.h"
 #include "ViewCoverage.h"
 
@@ -257,12 +257,15 @@ private:
         bool square;
     };
     void TakePendingSize();
-    // A context just made is readied for the frames on a thread of its own,
-    // beside the window's first build: each kind of drawing the frames make
-    // drawn once (FirstDrawings), so that the driver compiles its code there
-    // and not in the first frames. One kind at a time under the lock, so
-    // frames, the build's tiles and the drawing ahead wait at most for one;
-    // the warm-up ends once the context is dropped or replaced.
+    // A context just made is readied for the frames on the thread that
+    // readies every window's (CStepSeries), beside the window's first build:
+    // each kind of drawing the first frames make drawn once (FirstDrawings),
+    // so that the driver compiles its code there and not in the frames. One
+    // kind at a time under the lock, so frames, the build's tiles and the
+    // drawing ahead wait at most for one; the warm-up ends once the context
+    // is dropped or replaced. What the driver's compiler freed on that
+    // thread then goes back to the system: no frame of that thread's would
+    // use it again.
     void WarmUpNewContext();
     // One kind drawn in the context, made current on the calling thread;
     // false when the context is no longer the window's.
@@ -400,7 +403,7 @@ private:
     std::atomic<bool> m_drawingAhead{false};
     std::atomic<bool> m_framing{false};
     std::function<void()> m_drawingAheadHook;
-    CStepThread m_contextWarmUp;
+    CStepSeries m_contextWarmUp;
     std::function<bool()> m_warmUpHook;
     std::optional<SPendingSize> m_pendingSize;
     // The window's scroll offset of the last frame drawn.

@@ -1,9 +1,10 @@
-// A new context's warm-up: the frames' kinds of drawing drawn once in it on
-// a thread of its own, so that the driver compiles their code there.
+// A new context's warm-up: the first frames' kinds of drawing drawn once in
+// it on the warm-up thread, so that the driver compiles their code there.
 
 #include "FinalDraw.h"
 
 #include "FirstDrawings.h"
+#include "FreeMemoryGiveBack.h"
 #include "GLContext.h"
 
 #include <GL/gl.h>
@@ -13,9 +14,13 @@
 void CFinalDraw::WarmUpNewContext()
 {
     const CGLContext* context = m_pContext.get();
-    std::vector<CStepThread::Step> steps;
+    std::vector<CStepSeries::Step> steps;
     for (int kind = 0; kind < firstdrawings::kKindCount; ++kind)
         steps.push_back([this, context, kind] { return WarmUpContext(context, kind); });
+    steps.push_back([] {
+        GiveBackFreeMemory();
+        return true;
+    });
     m_contextWarmUp.Start(std::move(steps));
 }
 

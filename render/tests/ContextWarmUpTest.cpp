@@ -13,13 +13,34 @@
 
 #include <GL/gl.h>
 
+#include <dlfcn.h>
+#include <malloc.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdint>
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace {
+
+std::atomic<int> g_trims{0};
+
+} // namespace
+
+// Stands in for the C library's, which it calls: it counts the trims.
+extern "C" int malloc_trim(size_t pad)
+{
+    ++g_trims;
+    using Trim = int (*)(size_t);
+    static const auto next = reinterpret_cast<Trim>(dlsym(RTLD_NEXT, "malloc_trim"));
+    return next ? next(pad) : 0;
+}
 
 namespace {
 
@@ -101,6 +122,47 @@ TEST_F(ContextWarmUp, EveryNewContextIsReadiedWithEveryKindOfDrawingOnce)
     window.renderer.CreateContext(kSymbolWindowWidth, kSymbolWindowHeight, true);
     window.renderer.WaitForContextWarmUp();
     EXPECT_EQ(watch.kinds, 2 * firstdrawings::kKindCount);
+}
+
+TEST_F(ContextWarmUp, EveryWindowsContextIsReadiedOnTheOneSameThread)
+{
+    // The driver's compiler leaves each thread that draws its heap and stack.
+    std::mutex lock;
+    std::set<pid_t> threads;
+    const auto noteThread = [&](CFinalDraw& renderer) {
+        renderer.SetWarmUpHook([&] {
+            const std::lock_guard<std::mutex> hold(lock);
+            threads.insert(gettid());
+            return true;
+        });
+    };
+    SSymbolWindow first(noteThread);
+    // Made while the first's may still be under way.
+    SSymbolWindow second(noteThread);
+    first.renderer.WaitForContextWarmUp();
+    second.renderer.WaitForContextWarmUp();
+    // Hidden and shown again, with a new context.
+    first.renderer.DropContext();
+    first.renderer.CreateContext(kSymbolWindowWidth, kSymbolWindowHeight, true);
+    first.renderer.WaitForContextWarmUp();
+    EXPECT_EQ(threads.size(), 1u);
+    EXPECT_EQ(threads.count(gettid()), 0u);
+}
+
+TEST_F(ContextWarmUp, WhatTheWarmUpFreedGoesBackToTheSystemOnceItEnds)
+{
+    SWarmUpWatch watch;
+    SSymbolWindow window([&](CFinalDraw& renderer) { watch.Watch(renderer); });
+    ShowWithAKindHeld(window, watch);
+    // The build's own give-back, put off by the interval between two, is
+    // over by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const int trimsBefore = g_trims;
+    watch.letGo = true;
+    window.renderer.WaitForContextWarmUp();
+    for (int waited = 0; waited < 3000 && g_trims == trimsBefore; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_GT(g_trims, trimsBefore);
 }
 
 // A context that counts the render targets given to it and to every
