@@ -34,10 +34,15 @@ void DrawLayerCopy(const COpenGLOb& gl)
     copy.Release();
 }
 
-void DrawTexturedQuad(COpenGLOb& gl, POINT farCorner, SIZE size)
+// Textures and stacks with sides of powers of two, as the first frames' tiles
+// and icons have them: the driver compiles other sides apart, and the labels
+// that have them (most are stacked) come later, if at all, on each window.
+constexpr SIZE kPieceSize{4, 4};
+
+void DrawTexturedQuad(COpenGLOb& gl, POINT farCorner)
 {
-    // Uploaded at its own size, as tiles and picture labels are.
-    const COGLImage picture(size.cx, size.cy);
+    // Uploaded at its own size, as tiles are.
+    const COGLImage picture(kPieceSize.cx, kPieceSize.cy);
     CGLTexture texture;
     texture.LoadImage(picture);
     gl.DrawTextureQuad(texture, {0, 0}, {farCorner.x, 0}, {0, farCorner.y}, farCorner);
@@ -63,12 +68,12 @@ void DrawAirspaceList(COpenGLOb& gl, POINT farCorner)
     glDeleteLists(list, 1);
 }
 
-void DrawStackedPiece(COpenGLOb& gl, POINT farCorner, SIZE size)
+void DrawStackedPiece(COpenGLOb& gl, POINT farCorner)
 {
     CTextureStacks stacks;
-    const SStackedPiece* piece = stacks.Get(&gl, 0, [size] {
-        const auto texels = std::make_shared<ImageBytes>(4 * size.cx * size.cy, 0x80);
-        return STextureTexels{size.cx, size.cy, texels};
+    const SStackedPiece* piece = stacks.Get(&gl, 0, [] {
+        const auto texels = std::make_shared<ImageBytes>(4 * kPieceSize.cx * kPieceSize.cy, 0x80);
+        return STextureTexels{kPieceSize.cx, kPieceSize.cy, texels};
     });
     if (piece) {
         const COpenGLOb::SQuad quad{{0, 0}, {farCorner.x, 0}, {0, farCorner.y}, farCorner};
@@ -86,19 +91,12 @@ void Draw(COpenGLOb& gl, int kind)
     glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
     switch (kind) {
     case 0: DrawLayerCopy(gl); break;
-    // Sides of both sorts, each way round.
-    case 1: DrawTexturedQuad(gl, farCorner, {4, 4}); break;
-    case 2: DrawTexturedQuad(gl, farCorner, {3, 4}); break;
-    case 3: DrawTexturedQuad(gl, farCorner, {4, 3}); break;
-    case 4: DrawTexturedQuad(gl, farCorner, {3, 3}); break;
-    case 5: DrawSegments(gl, farCorner, 1); break;
-    case 6: DrawAirspaceList(gl, farCorner); break;
-    case 7: DrawStackedPiece(gl, farCorner, {4, 4}); break;
-    case 8: DrawStackedPiece(gl, farCorner, {3, 4}); break;
-    case 9: DrawStackedPiece(gl, farCorner, {4, 3}); break;
-    case 10: DrawStackedPiece(gl, farCorner, {3, 3}); break;
+    case 1: DrawTexturedQuad(gl, farCorner); break;
+    case 2: DrawSegments(gl, farCorner, 1); break;
+    case 3: DrawAirspaceList(gl, farCorner); break;
+    case 4: DrawStackedPiece(gl, farCorner); break;
     // The runways' body and centre line.
-    case 11:
+    case 5:
         DrawSegments(gl, farCorner, 6);
         DrawSegments(gl, farCorner, 2);
         break;

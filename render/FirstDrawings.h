@@ -1,6 +1,6 @@
 #pragma once
-// Each kind of drawing a map frame makes, drawn once and small, with the
-// states the frame draws it with. The software driver compiles the code of
+// Each kind of drawing a window's first map frames make, drawn once and
+// small, with the states the frames draw it with. The software driver compiles the code of
 // each kind of drawing in each context at its first use, so a window's first
 // frame in a new context would pay for all of them at once: a tenth of a
 // second and more. Drawn beforehand, in the window's context on another
@@ -18,10 +18,11 @@ constexpr int kTargetSide = 4;
 
 // The kinds, each about as costly to compile, in the order a first frame
 // needs them: a build's first frame copies its map layers back, draws
-// textures (the background tiles, the notices) and segments (grid,
-// airways), the airspace display list, then the stacked icons and labels,
-// and last the runways.
-constexpr int kKindCount = 12;
+// textures (the background tiles) and segments (grid, airways), the
+// airspace display list, then the stacked icons, and last the runways.
+// Only these: each kind compiled keeps its code with the context, and one
+// no frame draws would keep it for nothing.
+constexpr int kKindCount = 6;
 
 // Kind number kind (0 to kKindCount - 1) drawn through gl's primitives,
 // over the whole of the window of gl's drawing size.
