@@ -40,17 +40,7 @@ bool CFinalDraw::WarmUpContext(const CGLContext* context, int kind)
     const bool hasTarget = m_pContext->GetTargetWidth() >= side && m_pContext->GetTargetHeight() >= side;
     if (!(hasTarget ? m_pContext->MakeCurrent() : m_pContext->SetRenderTarget(side, side)))
         return false;
-    glPushAttrib(GL_VIEWPORT_BIT | GL_SCISSOR_BIT);
-    glViewport(0, 0, side, side);
-    // Wide lines reach past the viewport.
-    glScissor(0, 0, side, side);
-    glEnable(GL_SCISSOR_TEST);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
     firstdrawings::Draw(*this, kind);
-    glPopMatrix();
-    glPopAttrib();
     // The driver compiles as it draws, which it may leave to its own threads.
     glFinish();
     m_pContext->DoneCurrent();

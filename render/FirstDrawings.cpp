@@ -1,5 +1,6 @@
 #include "FirstDrawings.h"
 
+#include "DrawState.h"
 #include "GLTexture.h"
 #include "LayerCopy.h"
 #include "OGLImage.h"
@@ -82,13 +83,78 @@ void DrawStackedPiece(COpenGLOb& gl, POINT farCorner)
     stacks.Clear();
 }
 
+// What the kinds change besides the passes' own state, kept and set again
+// by hand: the driver's attribute stacks would keep megabytes with the
+// context for each depth used, which frames never use so deep, if at all.
+class CKeptState {
+public:
+    CKeptState()
+        : m_draw(SDrawState::Read()), m_scissorTest(glIsEnabled(GL_SCISSOR_TEST)),
+          m_texture3D(glIsEnabled(GL_TEXTURE_3D)), m_vertexArray(glIsEnabled(GL_VERTEX_ARRAY)),
+          m_texCoordArray(glIsEnabled(GL_TEXTURE_COORD_ARRAY))
+    {
+        glGetIntegerv(GL_VIEWPORT, m_viewport);
+        glGetIntegerv(GL_SCISSOR_BOX, m_scissorBox);
+        glGetIntegerv(GL_TEXTURE_BINDING_3D, &m_bound3D);
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &m_unpackAlignment);
+        glGetIntegerv(GL_MATRIX_MODE, &m_matrixMode);
+        glGetIntegerv(GL_VERTEX_ARRAY_SIZE, &m_vertexSize);
+        glGetIntegerv(GL_VERTEX_ARRAY_TYPE, &m_vertexType);
+        glGetIntegerv(GL_VERTEX_ARRAY_STRIDE, &m_vertexStride);
+        glGetPointerv(GL_VERTEX_ARRAY_POINTER, &m_vertices);
+    }
+    CKeptState(const CKeptState&) = delete;
+    CKeptState& operator=(const CKeptState&) = delete;
+    ~CKeptState()
+    {
+        m_draw.Set();
+        SetGLEnabled(GL_SCISSOR_TEST, m_scissorTest);
+        SetGLEnabled(GL_TEXTURE_3D, m_texture3D);
+        SetClientEnabled(GL_VERTEX_ARRAY, m_vertexArray);
+        SetClientEnabled(GL_TEXTURE_COORD_ARRAY, m_texCoordArray);
+        glViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
+        glScissor(m_scissorBox[0], m_scissorBox[1], m_scissorBox[2], m_scissorBox[3]);
+        glBindTexture(GL_TEXTURE_3D, static_cast<GLuint>(m_bound3D));
+        glPixelStorei(GL_UNPACK_ALIGNMENT, m_unpackAlignment);
+        glMatrixMode(static_cast<GLenum>(m_matrixMode));
+        glVertexPointer(m_vertexSize, static_cast<GLenum>(m_vertexType), m_vertexStride, m_vertices);
+    }
+
+private:
+    static void SetClientEnabled(GLenum array, bool enabled)
+    {
+        enabled ? glEnableClientState(array) : glDisableClientState(array);
+    }
+
+    const SDrawState m_draw;
+    const bool m_scissorTest;
+    const bool m_texture3D;
+    const bool m_vertexArray;
+    const bool m_texCoordArray;
+    GLint m_viewport[4] = {};
+    GLint m_scissorBox[4] = {};
+    GLint m_bound3D = 0;
+    GLint m_unpackAlignment = 4;
+    GLint m_matrixMode = GL_MODELVIEW;
+    GLint m_vertexSize = 4;
+    GLint m_vertexType = GL_FLOAT;
+    GLint m_vertexStride = 0;
+    GLvoid* m_vertices = nullptr;
+};
+
 } // namespace
 
 void Draw(COpenGLOb& gl, int kind)
 {
     const POINT farCorner{gl.GetWidth(), gl.GetHeight()};
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    const CKeptState kept;
+    glViewport(0, 0, kTargetSide, kTargetSide);
+    // Wide lines reach past the viewport.
+    glScissor(0, 0, kTargetSide, kTargetSide);
+    glEnable(GL_SCISSOR_TEST);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
     switch (kind) {
     case 0: DrawLayerCopy(gl); break;
     case 1: DrawTexturedQuad(gl, farCorner); break;
@@ -102,8 +168,8 @@ void Draw(COpenGLOb& gl, int kind)
         break;
     default: break;
     }
-    glPopClientAttrib();
-    glPopAttrib();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
 }
 
 } // namespace firstdrawings

@@ -7,8 +7,8 @@
 // thread, they leave the frames nothing to compile.
 //
 // Each call expects the context current on the calling thread with a target
-// of at least kTargetSide pixels a side, which it draws into anywhere, and
-// leaves the drawing state as it found it.
+// of at least kTargetSide pixels a side, draws into its lower-left corner of
+// that side, and leaves the drawing state as it found it.
 
 class COpenGLOb;
 
@@ -25,7 +25,8 @@ constexpr int kTargetSide = 4;
 constexpr int kKindCount = 6;
 
 // Kind number kind (0 to kKindCount - 1) drawn through gl's primitives,
-// over the whole of the window of gl's drawing size.
+// over the whole of the window of gl's drawing size, squeezed into the
+// corner.
 void Draw(COpenGLOb& gl, int kind);
 
 } // namespace firstdrawings

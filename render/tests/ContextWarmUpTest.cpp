@@ -30,16 +30,37 @@
 namespace {
 
 std::atomic<int> g_trims{0};
+std::atomic<int> g_attributePushes{0};
+
+template <class Function>
+Function Next(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
 
 } // namespace
 
-// Stands in for the C library's, which it calls: it counts the trims.
+// Stand in for the C library's and the driver's, which they call: they
+// count the trims and the pushes on the attribute stacks.
 extern "C" int malloc_trim(size_t pad)
 {
     ++g_trims;
-    using Trim = int (*)(size_t);
-    static const auto next = reinterpret_cast<Trim>(dlsym(RTLD_NEXT, "malloc_trim"));
+    static const auto next = Next<int (*)(size_t)>("malloc_trim");
     return next ? next(pad) : 0;
+}
+
+extern "C" void glPushAttrib(GLbitfield mask)
+{
+    ++g_attributePushes;
+    static const auto next = Next<void (*)(GLbitfield)>("glPushAttrib");
+    next(mask);
+}
+
+extern "C" void glPushClientAttrib(GLbitfield mask)
+{
+    ++g_attributePushes;
+    static const auto next = Next<void (*)(GLbitfield)>("glPushClientAttrib");
+    next(mask);
 }
 
 namespace {
@@ -274,6 +295,20 @@ TEST_F(ContextWarmUp, ACompositorClosedWhileAKindIsDrawnWaitsForItAndDrawsNoOthe
     window.reset();
     letGo.join();
     EXPECT_EQ(watch.kinds, kindsWhenClosed);
+}
+
+// The driver keeps a record of megabytes for each depth of its attribute
+// stacks once used, with the context for its life: no kind of the warm-up
+// may use a depth no frame uses, and a map frame uses none.
+TEST_F(ContextWarmUp, NoKindUsesTheDriversAttributeStacks)
+{
+    SSymbolWindow window([](CFinalDraw& renderer) { renderer.SetWarmUpHook([] { return false; }); });
+    ASSERT_TRUE(window.renderer.BeginFrame(false));
+    const int pushesBefore = g_attributePushes;
+    for (int kind = 0; kind < firstdrawings::kKindCount; ++kind)
+        firstdrawings::Draw(window.renderer, kind);
+    window.renderer.EndFrame(false);
+    EXPECT_EQ(g_attributePushes, pushesBefore);
 }
 
 // The drawing state a frame may have left or rely on: every enable, binding,
