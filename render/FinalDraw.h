@@ -258,7 +258,8 @@ private:
     };
     void TakePendingSize();
     // A context just made is readied for the frames on the thread that
-    // readies every window's (CStepSeries), beside the window's first build:
+    // readies the windows' one after another (CStepSeries), beside the
+    // window's first build:
     // each kind of drawing the first frames make drawn once (FirstDrawings),
     // so that the driver compiles its code there and not in the frames. One
     // kind at a time under the lock, so frames, the build's tiles and the

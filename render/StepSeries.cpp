@@ -15,7 +15,7 @@ struct CStepSeries::SRun {
 
 namespace {
 
-// The one thread that runs every series, and the series waiting for it.
+// The thread that runs the series, and the series waiting for it.
 class CStepRunner {
 public:
     ~CStepRunner()
@@ -31,13 +31,21 @@ public:
 
     void Queue(std::shared_ptr<CStepSeries::SRun> run)
     {
+        std::thread ended;
         {
             const std::lock_guard<std::mutex> hold(m_lock);
             m_queue.push_back(std::move(run));
+            // A thread that found nothing left is past its last step.
+            if (m_threadEnded) {
+                ended = std::move(m_thread);
+                m_threadEnded = false;
+            }
             if (!m_thread.joinable())
                 m_thread = std::thread([this] { RunAll(); });
         }
         m_changed.notify_all();
+        if (ended.joinable())
+            ended.join();
     }
 
     void Stop(CStepSeries::SRun& run)
@@ -62,10 +70,7 @@ private:
     void RunAll()
     {
         std::unique_lock<std::mutex> hold(m_lock);
-        for (;;) {
-            m_changed.wait(hold, [this] { return m_quit || !m_queue.empty(); });
-            if (m_quit)
-                return;
+        while (!m_quit && !m_queue.empty()) {
             const std::shared_ptr<CStepSeries::SRun> run = std::move(m_queue.front());
             m_queue.pop_front();
             for (const CStepSeries::Step& step : run->steps) {
@@ -80,12 +85,16 @@ private:
             run->ended = true;
             m_changed.notify_all();
         }
+        // Nothing left: the thread ends rather than idle for the program's
+        // life, and the next series starts another.
+        m_threadEnded = true;
     }
 
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::deque<std::shared_ptr<CStepSeries::SRun>> m_queue;
     bool m_quit = false;
+    bool m_threadEnded = false;
     std::thread m_thread;
 };
 

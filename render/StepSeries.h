@@ -1,11 +1,12 @@
 #pragma once
 // A series of steps run one after the other until the last is done, a step
-// finds no use in going on, or the owner stops the series. Every series of
-// the program runs on one thread, started with the first and kept: the
-// driver's compiler allocates a lot on the thread that draws, and a thread
-// of its own for each series would leave each its heap and its stack. Series
-// started by different owners run in turn, in the order started. Start, Stop
-// and Wait are called from one thread, the owner's.
+// finds no use in going on, or the owner stops the series. The series of
+// every owner run in turn, in the order started, on one thread, which ends
+// once none is left (the next starts another): windows made together, as
+// the in-flight pages make theirs, would otherwise have the driver compile
+// for each on a thread of its own at once, each with its stack and its
+// compiler's working memory. Start, Stop and Wait are called from one
+// thread, the owner's.
 
 #include <functional>
 #include <memory>
@@ -17,8 +18,8 @@ public:
     using Step = std::function<bool()>;
     struct SRun;
 
-    // Readies the shared thread's record first, so that it outlives every
-    // series, a static one too.
+    // Readies the record of the series' thread first, so that it outlives
+    // every series, a static one too.
     CStepSeries();
     // Stops the series.
     ~CStepSeries();

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -75,11 +76,17 @@ struct SWarmUpWatch {
     std::atomic<bool> armed{false};
     std::atomic<bool> held{false};
     std::atomic<bool> letGo{false};
+    std::mutex threadsLock;
+    std::set<pid_t> threads;
 
     void Watch(CFinalDraw& renderer)
     {
         renderer.SetWarmUpHook([this] {
             ++kinds;
+            {
+                const std::lock_guard<std::mutex> hold(threadsLock);
+                threads.insert(gettid());
+            }
             if (armed.exchange(false)) {
                 held = true;
                 for (int waited = 0; waited < 5000 && !letGo; ++waited)
@@ -145,29 +152,35 @@ TEST_F(ContextWarmUp, EveryNewContextIsReadiedWithEveryKindOfDrawingOnce)
     EXPECT_EQ(watch.kinds, 2 * firstdrawings::kKindCount);
 }
 
-TEST_F(ContextWarmUp, EveryWindowsContextIsReadiedOnTheOneSameThread)
+bool ThreadRuns(pid_t thread)
 {
-    // The driver's compiler leaves each thread that draws its heap and stack.
-    std::mutex lock;
-    std::set<pid_t> threads;
-    const auto noteThread = [&](CFinalDraw& renderer) {
-        renderer.SetWarmUpHook([&] {
-            const std::lock_guard<std::mutex> hold(lock);
-            threads.insert(gettid());
-            return true;
-        });
-    };
-    SSymbolWindow first(noteThread);
-    // Made while the first's may still be under way.
-    SSymbolWindow second(noteThread);
+    return std::filesystem::exists("/proc/self/task/" + std::to_string(thread));
+}
+
+TEST_F(ContextWarmUp, WarmUpsStartedTogetherRunInTurnOnOneThreadThatThenEnds)
+{
+    SWarmUpWatch watch;
+    SSymbolWindow first([&](CFinalDraw& renderer) { watch.Watch(renderer); });
+    ShowWithAKindHeld(first, watch);
+    {
+        // The threads of the kinds after the one held.
+        const std::lock_guard<std::mutex> hold(watch.threadsLock);
+        watch.threads.clear();
+    }
+    // Made while the first's warm-up is under way.
+    SSymbolWindow second([&](CFinalDraw& renderer) { watch.Watch(renderer); });
+    std::thread letGo = watch.LetGoSoon();
     first.renderer.WaitForContextWarmUp();
     second.renderer.WaitForContextWarmUp();
-    // Hidden and shown again, with a new context.
-    first.renderer.DropContext();
-    first.renderer.CreateContext(kSymbolWindowWidth, kSymbolWindowHeight, true);
-    first.renderer.WaitForContextWarmUp();
-    EXPECT_EQ(threads.size(), 1u);
-    EXPECT_EQ(threads.count(gettid()), 0u);
+    letGo.join();
+    EXPECT_EQ(watch.kinds, 3 * firstdrawings::kKindCount);
+    ASSERT_EQ(watch.threads.size(), 1u);
+    const pid_t thread = *watch.threads.begin();
+    EXPECT_NE(thread, gettid());
+    // Nothing left, it ends rather than idle for the program's life.
+    for (int waited = 0; waited < 2000 && ThreadRuns(thread); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(ThreadRuns(thread));
 }
 
 TEST_F(ContextWarmUp, WhatTheWarmUpFreedGoesBackToTheSystemOnceItEnds)
