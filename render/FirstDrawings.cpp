@@ -35,15 +35,23 @@ void DrawLayerCopy(const COpenGLOb& gl)
     copy.Release();
 }
 
-// Textures and stacks with sides of powers of two, as the first frames' tiles
-// and icons have them: the driver compiles other sides apart, and the labels
-// that have them (most are stacked) come later, if at all, on each window.
-constexpr SIZE kPieceSize{4, 4};
+// The driver compiles textures whose sides are powers of two apart from the
+// others, and each way round: tiles and icons have sides of powers of two,
+// labels (stacked, the largest on textures of their own) sides of any sort.
+enum ESides { kBothPowers, kWidthOther, kHeightOther, kBothOther };
 
-void DrawTexturedQuad(COpenGLOb& gl, POINT farCorner)
+SIZE SmallSize(ESides sides)
 {
-    // Uploaded at its own size, as tiles are.
-    const COGLImage picture(kPieceSize.cx, kPieceSize.cy);
+    const bool widthOther = sides == kWidthOther || sides == kBothOther;
+    const bool heightOther = sides == kHeightOther || sides == kBothOther;
+    return {widthOther ? 3 : 4, heightOther ? 3 : 4};
+}
+
+void DrawTexturedQuad(COpenGLOb& gl, POINT farCorner, ESides sides)
+{
+    // Uploaded at its own size, as tiles and labels are.
+    const SIZE size = SmallSize(sides);
+    const COGLImage picture(size.cx, size.cy);
     CGLTexture texture;
     texture.LoadImage(picture);
     gl.DrawTextureQuad(texture, {0, 0}, {farCorner.x, 0}, {0, farCorner.y}, farCorner);
@@ -69,12 +77,12 @@ void DrawAirspaceList(COpenGLOb& gl, POINT farCorner)
     glDeleteLists(list, 1);
 }
 
-void DrawStackedPiece(COpenGLOb& gl, POINT farCorner)
+void DrawStackedPiece(COpenGLOb& gl, POINT farCorner, ESides sides)
 {
     CTextureStacks stacks;
-    const SStackedPiece* piece = stacks.Get(&gl, 0, [] {
-        const auto texels = std::make_shared<ImageBytes>(4 * kPieceSize.cx * kPieceSize.cy, 0x80);
-        return STextureTexels{kPieceSize.cx, kPieceSize.cy, texels};
+    const SStackedPiece* piece = stacks.Get(&gl, 0, [size = SmallSize(sides)] {
+        const auto texels = std::make_shared<ImageBytes>(4 * size.cx * size.cy, 0x80);
+        return STextureTexels{size.cx, size.cy, texels};
     });
     if (piece) {
         const COpenGLOb::SQuad quad{{0, 0}, {farCorner.x, 0}, {0, farCorner.y}, farCorner};
@@ -156,16 +164,22 @@ void Draw(COpenGLOb& gl, int kind)
     glPushMatrix();
     glLoadIdentity();
     switch (kind) {
-    case 0: DrawLayerCopy(gl); break;
-    case 1: DrawTexturedQuad(gl, farCorner); break;
-    case 2: DrawSegments(gl, farCorner, 1); break;
-    case 3: DrawAirspaceList(gl, farCorner); break;
-    case 4: DrawStackedPiece(gl, farCorner); break;
+    case 0: DrawTexturedQuad(gl, farCorner, kBothPowers); break;
+    case 1: DrawSegments(gl, farCorner, 1); break;
+    case 2: DrawAirspaceList(gl, farCorner); break;
+    case 3: DrawStackedPiece(gl, farCorner, kBothPowers); break;
     // The runways' body and centre line.
-    case 5:
+    case 4:
         DrawSegments(gl, farCorner, 6);
         DrawSegments(gl, farCorner, 2);
         break;
+    case 5: DrawStackedPiece(gl, farCorner, kWidthOther); break;
+    case 6: DrawStackedPiece(gl, farCorner, kHeightOther); break;
+    case 7: DrawStackedPiece(gl, farCorner, kBothOther); break;
+    case 8: DrawTexturedQuad(gl, farCorner, kWidthOther); break;
+    case 9: DrawTexturedQuad(gl, farCorner, kHeightOther); break;
+    case 10: DrawTexturedQuad(gl, farCorner, kBothOther); break;
+    case 11: DrawLayerCopy(gl); break;
     default: break;
     }
     glMatrixMode(GL_MODELVIEW);

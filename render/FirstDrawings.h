@@ -17,12 +17,12 @@ namespace firstdrawings {
 constexpr int kTargetSide = 4;
 
 // The kinds, each about as costly to compile, in the order a first frame
-// needs them: a build's first frame copies its map layers back, draws
-// textures (the background tiles) and segments (grid, airways), the
-// airspace display list, then the stacked icons, and last the runways.
-// Only these: each kind compiled keeps its code with the context, and one
-// no frame draws would keep it for nothing.
-constexpr int kKindCount = 6;
+// needs them: a build's first frame draws textures (the background tiles)
+// and segments (grid, airways), the airspace display list, the stacked
+// icons, the runways, then the labels, and last takes the copy of its map
+// layers that the next frames copy back. A short build's first frame comes
+// before the warm-up is done, and then finds ready what it draws first.
+constexpr int kKindCount = 12;
 
 // Kind number kind (0 to kKindCount - 1) drawn through gl's primitives,
 // over the whole of the window of gl's drawing size, squeezed into the
