@@ -340,7 +340,9 @@ std::vector<double> DrawingState()
                               GL_DRAW_FRAMEBUFFER_BINDING, GL_READ_FRAMEBUFFER_BINDING, GL_ARRAY_BUFFER_BINDING,
                               GL_UNPACK_ALIGNMENT, GL_PACK_ALIGNMENT, GL_ACTIVE_TEXTURE, GL_CLIENT_ACTIVE_TEXTURE,
                               GL_VERTEX_ARRAY_SIZE, GL_VERTEX_ARRAY_TYPE, GL_LIST_BASE, GL_SHADE_MODEL,
-                              GL_RENDER_MODE, GL_ATTRIB_STACK_DEPTH, GL_CLIENT_ATTRIB_STACK_DEPTH}) {
+                              GL_RENDER_MODE, GL_ATTRIB_STACK_DEPTH, GL_CLIENT_ATTRIB_STACK_DEPTH,
+                              GL_LINE_STIPPLE_PATTERN, GL_LINE_STIPPLE_REPEAT, GL_CURRENT_TEXTURE_COORDS,
+                              GL_VERTEX_ARRAY_STRIDE, GL_TEXTURE_COORD_ARRAY_SIZE, GL_COLOR_CLEAR_VALUE}) {
         GLdouble values[16] = {};
         glGetDoublev(name, values);
         state.insert(state.end(), values, values + 16);
@@ -379,6 +381,15 @@ TEST_F(ContextWarmUp, EachKindLeavesTheFramesDrawingStateAsItFoundIt)
     glScalef(0.5f, 0.5f, 1);
     glMatrixMode(GL_MODELVIEW);
     glRotatef(30, 0, 0, 1);
+    // States the kinds change and set back by hand, held at values none of
+    // them draws with: a pass's stipple, texture and last texture corner.
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(2, 0x0F0F);
+    glEnable(GL_LINE_SMOOTH);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+    glTexCoord4f(0.1f, 0.2f, 0.3f, 0.9f);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     for (int kind = 0; kind < firstdrawings::kKindCount; ++kind) {
         const std::vector<double> before = DrawingState();
         firstdrawings::Draw(window.renderer, kind);
@@ -386,6 +397,10 @@ TEST_F(ContextWarmUp, EachKindLeavesTheFramesDrawingStateAsItFoundIt)
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "kind " << kind;
     }
     glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_LINE_STIPPLE);
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_ALPHA_TEST);
     glMatrixMode(GL_PROJECTION);
