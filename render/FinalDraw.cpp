@@ -35,6 +35,8 @@ CFinalDraw::CFinalDraw()
 
 CFinalDraw::~CFinalDraw()
 {
+    // Its step under way ends first: it draws in the context.
+    m_contextWarmUp.Stop();
     // Cached textures go with the own context; the base then frees the rest.
     const bool current = m_pContext && m_pContext->MakeCurrent();
     DeleteItems();
@@ -84,12 +86,20 @@ void CFinalDraw::CreateContext(int width, int height, bool square)
 
 void CFinalDraw::TakePendingSize()
 {
-    if (const std::optional<SPendingSize> size = std::exchange(m_pendingSize, std::nullopt))
-        CreateSizedContext(size->width, size->height, size->square);
+    const std::optional<SPendingSize> size = std::exchange(m_pendingSize, std::nullopt);
+    if (!size)
+        return;
+    const bool hadContext = HasContext();
+    CreateSizedContext(size->width, size->height, size->square);
+    if (!hadContext && HasContext())
+        WarmUpNewContext();
 }
 
 void CFinalDraw::ReleaseContext(bool keepIcons)
 {
+    // A window going calls it without the lock: the context warm-up may be
+    // drawing in the context.
+    const CSingleLock lock = ScopedLock();
     const bool current = m_pContext && m_pContext->MakeCurrent();
     DeleteItems();
     m_pAircraftIcon.reset();

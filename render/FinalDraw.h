@@ -20,6 +20,7 @@
 #include "PictureLabelTextures.h"
 #include "DrawSingleIcon.h"
 #include "PlateMap.h"
+#include "StepSeries.h"
 #include "TextureStacks.h"
 #include "ViewCoverage.h"
 
@@ -61,8 +62,8 @@ public:
     // While the build thread draws ahead the size waits for the next frame
     // after that drawing: the window's thread never waits for it.
     void CreateContext(int width, int height, bool square) override;
-    // With the context current: drops the item lists and the texture
-    // caches, then the base's tiles (and icons unless kept).
+    // Under the lock, with the context current: drops the item lists and
+    // the texture caches, then the base's tiles (and icons unless kept).
     void ReleaseContext(bool keepIcons) override;
     // ReleaseContext keeping the icons, under the lock.
     void ReleaseLocked();
@@ -113,6 +114,12 @@ public:
     // For tests: called on the build thread as the drawing ahead begins,
     // under the lock, to hold it there while the window's thread goes on.
     void SetDrawingAheadHook(std::function<void()> hook) { m_drawingAheadHook = std::move(hook); }
+    // Returns once the drawings that ready the context made last for the
+    // frames are done (tests and benchmarks; a new context starts them).
+    void WaitForContextWarmUp() { m_contextWarmUp.Wait(); }
+    // For tests: called on the warm-up thread before each kind of drawing,
+    // under the lock with the context there; false ends the warm-up.
+    void SetWarmUpHook(std::function<bool()> hook) { m_warmUpHook = std::move(hook); }
     // The places of the program's user waypoints, which frames show (main
     // thread only).
     static std::vector<CChartPoint> UserWaypointPlaces();
@@ -258,6 +265,20 @@ private:
         bool square;
     };
     void TakePendingSize();
+    // A context just made is readied for the frames on the thread that
+    // readies the windows' one after another (CStepSeries), beside the
+    // window's first build:
+    // each kind of drawing the first frames make drawn once (FirstDrawings),
+    // so that the driver compiles its code there and not in the frames. One
+    // kind at a time under the lock, so frames, the build's tiles and the
+    // drawing ahead wait at most for one; the warm-up ends once the context
+    // is dropped or replaced. What the driver's compiler freed on that
+    // thread then goes back to the system: no frame of that thread's would
+    // use it again.
+    void WarmUpNewContext();
+    // One kind drawn in the context, made current on the calling thread;
+    // false when the context is no longer the window's.
+    bool WarmUpContext(const CGLContext* context, int kind);
     void DrawFrame(SFrame& frame);
     // The window's top-left in the picture's pixels, from the pixel of the
     // window's middle.
@@ -396,6 +417,8 @@ private:
     std::atomic<bool> m_drawingAhead{false};
     std::atomic<bool> m_framing{false};
     std::function<void()> m_drawingAheadHook;
+    CStepSeries m_contextWarmUp;
+    std::function<bool()> m_warmUpHook;
     std::optional<SPendingSize> m_pendingSize;
     // The window's scroll offset of the last frame drawn.
     POINT m_lastScroll{0, 0};

@@ -18,14 +18,6 @@ bool TakesAnyTextureSize()
     return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two");
 }
 
-void SetEnabled(GLenum capability, bool enabled)
-{
-    if (enabled)
-        glEnable(capability);
-    else
-        glDisable(capability);
-}
-
 } // namespace
 
 bool CLayerCopy::Take(int width, int height)
@@ -60,14 +52,15 @@ bool CLayerCopy::Take(int width, int height)
     }
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
-    m_state = ReadDrawState();
+    m_state = SDrawState::Read();
     return true;
 }
 
 void CLayerCopy::DrawBack(int width, int height, int left, int bottom) const
 {
     // The texture's part over the whole target, texel on pixel, written as it is.
-    glPushAttrib(GL_VIEWPORT_BIT);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -97,8 +90,8 @@ void CLayerCopy::DrawBack(int width, int height, int left, int bottom) const
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
-    glPopAttrib();
-    SetDrawState(m_state);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    m_state.Set();
 }
 
 void CLayerCopy::Release()
@@ -109,38 +102,4 @@ void CLayerCopy::Release()
     }
     m_texture = 0;
     m_textureWidth = m_textureHeight = 0;
-}
-
-CLayerCopy::SDrawState CLayerCopy::ReadDrawState()
-{
-    SDrawState state;
-    state.blend = glIsEnabled(GL_BLEND);
-    state.lineSmooth = glIsEnabled(GL_LINE_SMOOTH);
-    state.lineStipple = glIsEnabled(GL_LINE_STIPPLE);
-    state.texture2D = glIsEnabled(GL_TEXTURE_2D);
-    glGetIntegerv(GL_BLEND_SRC, &state.blendSource);
-    glGetIntegerv(GL_BLEND_DST, &state.blendDestination);
-    glGetFloatv(GL_CURRENT_COLOR, state.color);
-    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, state.texCoord);
-    glGetFloatv(GL_LINE_WIDTH, &state.lineWidth);
-    glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &state.stipplePattern);
-    glGetIntegerv(GL_LINE_STIPPLE_REPEAT, &state.stippleRepeat);
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &state.boundTexture);
-    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &state.textureEnvMode);
-    return state;
-}
-
-void CLayerCopy::SetDrawState(const SDrawState& state)
-{
-    SetEnabled(GL_BLEND, state.blend);
-    SetEnabled(GL_LINE_SMOOTH, state.lineSmooth);
-    SetEnabled(GL_LINE_STIPPLE, state.lineStipple);
-    SetEnabled(GL_TEXTURE_2D, state.texture2D);
-    glBlendFunc(static_cast<GLenum>(state.blendSource), static_cast<GLenum>(state.blendDestination));
-    glColor4fv(state.color);
-    glTexCoord4fv(state.texCoord);
-    glLineWidth(state.lineWidth);
-    glLineStipple(state.stippleRepeat, static_cast<GLushort>(state.stipplePattern));
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.boundTexture));
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, state.textureEnvMode);
 }

@@ -9,6 +9,8 @@
 //
 // Every call expects a context of the program current on the calling thread.
 
+#include "DrawState.h"
+
 class CLayerCopy {
 public:
     CLayerCopy() = default;
@@ -28,27 +30,9 @@ public:
     long long HeldBytes() const { return 4LL * m_textureWidth * m_textureHeight; }
 
 private:
-    // What the layer's passes leave set, and what the copy itself changes.
-    struct SDrawState {
-        bool blend = false;
-        bool lineSmooth = false;
-        bool lineStipple = false;
-        bool texture2D = false;
-        int blendSource = 0;
-        int blendDestination = 0;
-        float color[4] = {};
-        float texCoord[4] = {};
-        float lineWidth = 1;
-        int stipplePattern = 0;
-        int stippleRepeat = 1;
-        int boundTexture = 0;
-        int textureEnvMode = 0;
-    };
-    static SDrawState ReadDrawState();
-    static void SetDrawState(const SDrawState& state);
-
     unsigned m_texture = 0;
     int m_textureWidth = 0;
     int m_textureHeight = 0;
+    // What the layer's passes leave set, and what the copy itself changes.
     SDrawState m_state;
 };

@@ -43,21 +43,21 @@ ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" timed "ASan X11 tests" ctest_in build-asan -j"$jobs" -L x11
 
 # The suites whose tests start threads: the workers and their queues, the
-# download, polling, receiver, loader and map-build threads, and the fixes'
-# variation cache, the airway graph and its landmarks made on first use,
-# the directory's airports made on first use, the navigation lists'
-# spatial grid made by the first search of any thread, the pool of
-# list blocks, the scanned charts' tile files, which build threads read
-# and close, and the text pictures they share, the map layers a build
-# fills while frames draw them, the backup and restore on their worker,
-# the messages threads post to the program; then the windows over that
-# work: the DUATS command window and session, the Updater's views and
-# dialogs over the download manager and its copy from an update disk, the
-# map windows over their build threads, the GPS windows. The windows of
-# the programs that start the web engine stay out: its own threads are not
-# built for this sanitizer. As under AddressSanitizer, one process runs each
-# suite.
-threaded=':(CoreThread|ImageText|ImageTextCache|Locks|AirwayList|NavInfoData|OBSList|BlockPool|DirectoryThreads|FixMagVarThreads|RasterChartThreads|MapLayersCache|NavLayer|TfrPicturesWhileABuildRuns|UserBackupTest|WinThread|MessageQueue|AppThreadMessages|AppMessages|TFRDownload|XMThread|DuatsThread|ProcessCommands|Modem|[A-Za-z]*Receiver[A-Za-z]*|TrafficDevice|DataLoader|SubscriptionMngr[A-Za-z]*|Shunter[A-Za-z]*|[A-Za-z]*Build[A-Za-z]*'
+# download, polling, receiver, loader and map-build threads, and the
+# fixes' variation cache, the airway graph and its landmarks made on first
+# use, the directory's airports made on first use, the navigation lists'
+# spatial grid made by the first search of any thread, the pool of list
+# blocks, the scanned charts' tile files, which build threads read and
+# close, and the text pictures they share, the map layers a build fills
+# while frames draw them, a new context's warm-up beside them, the backup
+# and restore on their worker, the messages threads post to the program;
+# then the windows over that work: the DUATS command window and session,
+# the Updater's views and dialogs over the download manager and its copy
+# from an update disk, the map windows over their build threads, the GPS
+# windows. The windows of the programs that start the web engine stay out:
+# its own threads are not built for this sanitizer. As under
+# AddressSanitizer, one process runs each suite.
+threaded=':(CoreThread|ImageText|ImageTextCache|Locks|AirwayList|NavInfoData|OBSList|BlockPool|DirectoryThreads|FixMagVarThreads|RasterChartThreads|MapLayersCache|ContextWarmUp|NavLayer|TfrPicturesWhileABuildRuns|UserBackupTest|WinThread|MessageQueue|AppThreadMessages|AppMessages|TFRDownload|XMThread|DuatsThread|ProcessCommands|Modem|[A-Za-z]*Receiver[A-Za-z]*|TrafficDevice|DataLoader|SubscriptionMngr[A-Za-z]*|Shunter[A-Za-z]*|[A-Za-z]*Build[A-Za-z]*'
 threaded+='|DuatsCommandsTest|DuatsSessionDriverTest|UpdaterViewsTest|UpdateFromDiskTest|DataStateDlgTest|AccountSetupTest|MapWndFixture|MapWndMouse|MapWndNexrad|ChartLayerMaps|DisplayChartWnd|RawDataView|SatelliteDialog|SkyPlot|NearestSearch)$'
 timed "TSan build" clang_build build-tsan thread -DQZ_TESTS_BY_SUITE=ON -- core_tests platform_tests imaging_tests navdata_tests directory_tests weather_tests receivers_tests render_tests app_tests duats_tests updates_tests shunter_tests charts_tests \
   duats_ui_tests updates_ui_tests charts_ui_tests receivers_ui_tests

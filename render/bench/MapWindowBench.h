@@ -331,17 +331,18 @@ struct SFrameTimes {
     }
 };
 
-// The two frames a window draws just after each rebuild (the new build's
-// map, then the same again, as the next repaint shows it), with the
-// read-back, each build made on a thread as the window's build thread makes
-// it: first_ms and second_ms are the slowest of each over the runs (with
-// their medians, and first_wait_ms and second_wait_ms how long the threads
-// waited for a core during that slowest frame), steady_ms the slowest frame
-// of the build after them, ahead_ms the slowest drawing ahead on the build's
-// thread, resize_ms and nexrad_ms the slowest a resize of the window (to the
-// same size) and a NEXRAD set taken back held the window's thread when given
-// 20 ms into that drawing. The two frames after the first rebuild are kept as pictures
-// (KeepFrame) under name.
+// The window's first frame (new_context_ms: its context made as the window was
+// sized, then its first build), and the two frames a window draws just after
+// each rebuild (the new build's map, then the same again, as the next repaint
+// shows it), with the read-back, each build made on a thread as the window's
+// build thread makes it: first_ms and second_ms are the slowest of each over
+// the runs (with their medians, and first_wait_ms and second_wait_ms how long
+// the threads waited for a core during that slowest frame), steady_ms the
+// slowest frame of the build after them, ahead_ms the slowest drawing ahead on
+// the build's thread, resize_ms and nexrad_ms the slowest a resize of the
+// window (to the same size) and a NEXRAD set taken back held the window's
+// thread when given 20 ms into that drawing. The two frames after the first
+// rebuild are kept as pictures (KeepFrame) under name.
 inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
     std::unique_ptr<CBuildImageBase> shown = window.Build();
@@ -357,7 +358,7 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
         times.ms.push_back(timeMs(kind));
         times.waitMs.push_back(WaitBetweenMs(waitsBefore, ReadThreadWaits()));
     };
-    timeMs("before-rebuild");
+    state.counters["new_context_ms"] = timeMs("new-context");
     double aheadMs = 0;
     shown = window.BuildOnAThread(aheadMs);
     for (const char* frame : {"-rebuilt-first", "-rebuilt-second"}) {

@@ -735,8 +735,10 @@ protected:
 int LineSegmentsDrawn(SMapWindow& window)
 {
     // Each frame leaves its context; the mode is the context's own, so it
-    // is set and read back between frames of the window's own.
+    // is set and read back between frames of the window's own, once the
+    // context's warm-up, which draws in it too, is done.
     std::vector<GLfloat> feedback(1 << 20);
+    window.renderer.WaitForContextWarmUp();
     EXPECT_TRUE(window.renderer.BeginFrame());
     glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_2D, feedback.data());
     glRenderMode(GL_FEEDBACK);

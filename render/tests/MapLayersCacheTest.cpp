@@ -10,6 +10,7 @@
 #include "GLTestFixture.h"
 #include "HeldDrawingAhead.h"
 #include "MapWindowFixture.h"
+#include "SymbolWindow.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
 
@@ -25,84 +26,12 @@ namespace {
 
 using MapLayersCache = GLTest;
 
-constexpr int kMapLayersCacheWidth = 200;
-constexpr int kMapLayersCacheHeight = 100;
-constexpr SIZE kMapLayersCacheWindow{kMapLayersCacheWidth, kMapLayersCacheHeight};
-
-// A 200 x 100 window over a finished build around kSeattleCentre: an airspace of
-// points enough to be worth keeping, two icons, a picture label, and the
-// program's user waypoint list (empty).
-struct SSymbolWindow {
-    CFinalDraw renderer;
-    CDisplayMapPrefs settings{nullptr};
-    CBuildImageBase builder{3, &settings, nullptr, "", nullptr, false};
-    std::vector<CChartPoint> airspacePoints;
-    CUserWaypointList userWaypoints{""};
-
-    SSymbolWindow()
-    {
-        g_pUserWaypoints = &userWaypoints;
-        g_pFindIcon = FindWaypointSquare;
-        BuildWindowOver(renderer, builder, kMapLayersCacheWidth, kMapLayersCacheHeight, kSeattleCentre);
-        constexpr int kPoints = 300;
-        for (int i = 0; i <= kPoints; ++i)
-            airspacePoints.push_back(At(10 + 180 * i / kPoints, 80 - 60 * i / kPoints));
-        auto* airspace = new CChartPointListGL;
-        airspace->SetPoints(airspacePoints.data(), static_cast<int>(airspacePoints.size()));
-        airspace->SetColor(0xFF8000);
-        renderer.GetAirspaceList().Add(airspace);
-        AddIcon(CDrawSingleIcon::kAirport, 40, 30, 0x00C000);
-        AddIcon(CDrawSingleIcon::kVor, 160, 70, 0x0000C0);
-        AddLabel(100, 20, 0xC00000);
-    }
-    ~SSymbolWindow()
-    {
-        userWaypoints.DeleteAll();
-        g_pUserWaypoints = nullptr;
-        g_pFindIcon = nullptr;
-    }
-
-    CChartPoint At(int x, int y) const { return builder.PixelToPoint({x, y}); }
-
-    void AddIcon(int kind, int x, int y, int rgb)
-    {
-        renderer.GetNavIconList().Add(new CDrawSingleIcon(SquarePicture(10, rgb), At(x, y), kind, true, 0));
-    }
-
-    void AddLabel(int x, int y, int rgb)
-    {
-        auto* picture = new CGDImage(16, 8);
-        picture->FillAll(rgb);
-        builder.GetLabelList()->AddImage(true, picture, {x, y}, 1, 0, 8)->SetFixed();
-        builder.GetLabelList()->PlaceLabels();
-    }
-
-    void AddUserWaypoint(int x, int y)
-    {
-        auto* point = new CUserWaypoint;
-        point->SetIdent("HOME");
-        point->SetPosition(At(x, y));
-        userWaypoints.Add(point);
-    }
-
-    std::unique_ptr<CGDImage> Frame(SIZE size = kMapLayersCacheWindow, const CChartPoint& centre = kSeattleCentre)
-    {
-        return FrameCopy(renderer, builder, settings, size, centre);
-    }
-
-    // What the build thread does once a build is finished.
-    void DrawAhead(const std::vector<CChartPoint>& userWaypointPlaces = {})
-    {
-        renderer.PrepareMapLayers(builder, settings, kMapLayersCacheWindow, kSeattleCentre, 0, userWaypointPlaces);
-    }
-};
-
 TEST_F(MapLayersCache, FramesOfAStillMapWithSymbolsAreTheDrawnFrame)
 {
     SSymbolWindow window;
     window.AddUserWaypoint(100, 80);
     const auto drawn = window.Frame();
-    ASSERT_EQ(drawn->GetWidth(), kMapLayersCacheWidth);
+    ASSERT_EQ(drawn->GetWidth(), kSymbolWindowWidth);
     // The icons, the label and the user waypoint all show.
     EXPECT_TRUE(NearRgb(Pixel(*drawn, 40, 30), 0x00C000, 8));
     EXPECT_TRUE(NearRgb(Pixel(*drawn, 160, 70), 0x0000C0, 8));
@@ -186,7 +115,7 @@ TEST_F(MapLayersCache, ABuildsFirstFrameIsKeptForTheFramesAfterIt)
     SSymbolWindow window;
     const auto drawn = window.Frame();
     UseMaster();
-    EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
+    EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), 1);
     for (int frame = 2; frame <= 3; ++frame)
         EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frame;
 }
@@ -200,7 +129,7 @@ TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
     for (int frame = 2; frame <= 4; ++frame)
         EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frame;
     UseMaster();
-    EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
+    EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), 1);
     // A symbol changed under the still map: drawn again over the base layer,
     // and kept again once it stays.
     window.AddIcon(CDrawSingleIcon::kNdb, 100, 50, 0x00C0C0);
@@ -209,7 +138,7 @@ TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
     for (int frame = 6; frame <= 8; ++frame)
         EXPECT_EQ(DifferentPixels(*window.Frame(), *changed), 0) << "frame " << frame;
     UseMaster();
-    EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
+    EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), 1);
 }
 
 } // namespace
@@ -231,11 +160,11 @@ TEST_F(MapLayersCache, ABuildsMapLayersAreDrawnOnItsThreadBeforeTheFirstFrame)
         int builds = 1;
     };
     const SCase cases[] = {
-        {"the view the build was drawn for", {0, 0}, kMapLayersCacheWindow, false},
-        {"the window moved after the build", {7, -3}, kMapLayersCacheWindow, false},
-        {"the window resized after the build", {0, 0}, {kMapLayersCacheWidth - 20, kMapLayersCacheHeight}, false},
-        {"a user waypoint added after the build", {0, 0}, kMapLayersCacheWindow, true},
-        {"the view of the last of two builds", {0, 0}, kMapLayersCacheWindow, false, 2},
+        {"the view the build was drawn for", {0, 0}, kSymbolWindowSize, false},
+        {"the window moved after the build", {7, -3}, kSymbolWindowSize, false},
+        {"the window resized after the build", {0, 0}, {kSymbolWindowWidth - 20, kSymbolWindowHeight}, false},
+        {"a user waypoint added after the build", {0, 0}, kSymbolWindowSize, true},
+        {"the view of the last of two builds", {0, 0}, kSymbolWindowSize, false, 2},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,7 +176,7 @@ TEST_F(MapLayersCache, ABuildsMapLayersAreDrawnOnItsThreadBeforeTheFirstFrame)
             fresh.AddUserWaypoint(100, 80);
             if (c.waypointAdded)
                 fresh.AddUserWaypoint(30, 70);
-            centre = fresh.At(kMapLayersCacheWidth / 2 + c.movedPx.x, kMapLayersCacheHeight / 2 + c.movedPx.y);
+            centre = fresh.At(kSymbolWindowWidth / 2 + c.movedPx.x, kSymbolWindowHeight / 2 + c.movedPx.y);
             fresh.renderer.CreateContext(c.size.cx, c.size.cy, true);
             drawn = fresh.Frame(c.size, centre);
         }
@@ -262,7 +191,7 @@ TEST_F(MapLayersCache, ABuildsMapLayersAreDrawnOnItsThreadBeforeTheFirstFrame)
             EXPECT_FALSE(window.renderer.HoldsLayerTarget());
         }
         UseMaster();
-        EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
+        EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), 1);
         if (c.waypointAdded)
             window.AddUserWaypoint(30, 70);
         window.renderer.CreateContext(c.size.cx, c.size.cy, true);
@@ -320,7 +249,7 @@ TEST_F(MapLayersCache, AFrameAskedForWhileTheBuildThreadDrawsAheadDoesNotWaitFor
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto asked = std::chrono::steady_clock::now();
     const std::unique_ptr<CGDImage> frame =
-        window.Frame(kMapLayersCacheWindow, window.At(kMapLayersCacheWidth / 2 + 5, kMapLayersCacheHeight / 2));
+        window.Frame(kSymbolWindowSize, window.At(kSymbolWindowWidth / 2 + 5, kSymbolWindowHeight / 2));
     const auto waited = std::chrono::steady_clock::now() - asked;
     holder.join();
     buildThread.join();
@@ -336,7 +265,7 @@ TEST_F(MapLayersCache, AWindowResizedWhileTheBuildThreadDrawsAheadGoesOnAtOnce)
     // window maximised) during the drawing ahead returns while the drawing
     // still holds the compositor's lock; the first frame after the drawing
     // is the frame of the new size.
-    constexpr SIZE kResized{kMapLayersCacheWidth + 20, kMapLayersCacheHeight + 10};
+    constexpr SIZE kResized{kSymbolWindowWidth + 20, kSymbolWindowHeight + 10};
     SSymbolWindow window;
     window.Frame();
     CHeldDrawingAhead held(window.renderer);
