@@ -61,7 +61,6 @@ void CMapPlateWnd::Rebuild()
     m_pShownLayerBuilder = shown;
     m_markers = m_pShownLayer->GetPlateAirports();
     m_pPicked = nullptr;
-    m_scrollOrigin = {0, 0};
     CMapMessageTarget::Post(parentWidget(), WM_PLATE_MAP_REBUILT, 0, 0);
 }
 

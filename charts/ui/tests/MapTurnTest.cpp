@@ -351,6 +351,37 @@ TEST_F(MapTurn, EveryPathActsOnThePlaceDrawnUnderTheCursor)
     }
 }
 
+// A tap that comes after a build is taken and before that build's first
+// frame reads the picture where the window shows it, north up and turned:
+// the plate map picks the airport drawn under it, off the middle.
+TEST_F(MapTurn, PlateMapTapBeforeTheNextFrameReadsTheShownPicture)
+{
+    const CWaypoint* boeing = plates.FindFirstPlate("KBFI")->GetAirport();
+    for (const double turn : {0.0, 90.0, 200.0}) {
+        SCOPED_TRACE(testing::Message() << "turned " << turn);
+        settings.SetCenter(seaTac);
+        std::unique_ptr<CMapPlateWnd> plateMap = Show<CMapPlateWnd>(7);
+        Turn(*plateMap, turn);
+        const std::optional<POINT> boeingDrawn = DrawnAt(*plateMap, boeing->GetPosition());
+        ASSERT_TRUE(boeingDrawn);
+        ASSERT_GT(Distance(*boeingDrawn, {200, 150}), 20);
+        // The next build is taken while no frame is drawn.
+        parent.messages.clear();
+        plateMap->OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr);
+        plateMap->repaint();
+        ASSERT_TRUE(plateMap->IsBuildPending());
+        plateMap->setUpdatesEnabled(false);
+        const auto taken = [&] { return !plateMap->IsBuildPending() && parent.Count(WM_PLATE_MAP_REBUILT) > 0; };
+        ASSERT_TRUE(QTest::qWaitFor(taken, 10000));
+        plateMap->OnLButtonDown(*boeingDrawn);
+        plateMap->OnLButtonUp(*boeingDrawn);
+        QCoreApplication::processEvents();
+        plateMap->setUpdatesEnabled(true);
+        ASSERT_EQ(parent.Count(WM_PLATE_PICKED), 1);
+        EXPECT_EQ(reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)->plate->GetAirport(), boeing);
+    }
+}
+
 // Near the date line the map runs on across it: centred on either side of
 // 180 degrees, north up and turned, the places just east and just west of
 // the line are both drawn near the middle, each where the window says; a

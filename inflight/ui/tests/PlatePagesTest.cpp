@@ -362,9 +362,10 @@ TEST_F(PlatePagesTrackUp, FindListFollowsTheTurnBetweenBuilds)
     CInflightPlateMapSlctWnd* find = page.GetFind();
     CMapPlateWnd* map = find->GetMap();
     // A build shown and drawn: its frame puts the map's centre in the
-    // window's middle.
+    // window's middle, and turns window points through that build.
     const POINT middle{map->width() / 2, map->height() / 2};
     const auto drawn = [&] {
+        map->repaint();
         if (!map->GetShownBuilder() || map->IsBuildPending())
             return false;
         const POINT at = map->WindowPointOf(map->GetCenter());
