@@ -130,6 +130,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    // Whether the resident set falls, within a few seconds, by a third of
+    // the written blocks below `fromKb`: the trim does not reach all of the
+    // heap's free pages here (about 18 of the 32 MB come back), and a window
+    // that gives back nothing gives back none.
+    static ::testing::AssertionResult WrittenBlocksGoBackFrom(long fromKb)
+    {
+        const long givenBackKb = CWrittenBlocks::kTotalKb / 3;
+        if (QTest::qWaitFor([&] { return ResidentKb() < fromKb - givenBackKb; }, 5000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "resident before " << fromKb << " KB, after " << ResidentKb() << " KB";
+    }
+
     // Lists the departure's SIDs and shows the picker, tall enough for all.
     void ShowSidPicker(CInflightSidStar& picker)
     {
@@ -1182,12 +1194,7 @@ TEST_F(CockpitListsTest, ClosingTheDirectToWindowGivesBackTheMemoryItFreed)
     const long freedKb = ResidentKb();
 
     window.hide();
-    // A third of it is asked for: the trim does not reach all of the heap's
-    // free pages here (about 18 of the 32 MB come back), and a window that
-    // gives back nothing gives back none.
-    const long givenBackKb = CWrittenBlocks::kTotalKb / 3;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ResidentKb() < freedKb - givenBackKb; }, 5000))
-        << "resident when freed " << freedKb << " KB, after the close " << ResidentKb() << " KB";
+    EXPECT_TRUE(WrittenBlocksGoBackFrom(freedKb));
     std::free(inUse);
 }
 
@@ -1231,8 +1238,6 @@ TEST_F(CockpitListsTest, ClosingTheDirectToWindowGivesBackWhatItsKeysLetGoAsThey
     const long shownKb = ResidentKb();
 
     window.hide();
-    const long givenBackKb = CWrittenBlocks::kTotalKb / 3;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ResidentKb() < shownKb - givenBackKb; }, 5000))
-        << "resident when shown " << shownKb << " KB, after the close " << ResidentKb() << " KB";
+    EXPECT_TRUE(WrittenBlocksGoBackFrom(shownKb));
     std::free(inUse);
 }
