@@ -9,6 +9,7 @@
 #include "Waypoint.h"
 
 #include <QHideEvent>
+#include <QTimer>
 
 CDirectToMainWnd::CDirectToMainWnd(QWidget* parent, CDirectToPrefs* recent)
     : CTabbedPointWnd(parent, "DirectToMainWnd",
@@ -54,6 +55,8 @@ void CDirectToMainWnd::OnPointCommand(int button, CWaypoint& point)
 void CDirectToMainWnd::hideEvent(QHideEvent* event)
 {
     CTabbedPointWnd::hideEvent(event);
+    // Asked once the hide is done: the keys let their pictures go in their
+    // own hides, which come after this one.
     if (!event->spontaneous())
-        GiveBackFreeMemorySoon();
+        QTimer::singleShot(0, [] { GiveBackFreeMemorySoon(); });
 }

@@ -46,15 +46,18 @@
 #include "XMMapPrefs.h"
 
 #include <QApplication>
+#include <QHideEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -125,6 +128,18 @@ protected:
         window.resize(1000, 700);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // Whether the resident set falls, within a few seconds, by a third of
+    // the written blocks below `fromKb`: the trim does not reach all of the
+    // heap's free pages here (about 18 of the 32 MB come back), and a window
+    // that gives back nothing gives back none.
+    static ::testing::AssertionResult WrittenBlocksGoBackFrom(long fromKb)
+    {
+        const long givenBackKb = CWrittenBlocks::kTotalKb / 3;
+        if (QTest::qWaitFor([&] { return ResidentKb() < fromKb - givenBackKb; }, 5000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "resident before " << fromKb << " KB, after " << ResidentKb() << " KB";
     }
 
     // Lists the departure's SIDs and shows the picker, tall enough for all.
@@ -1179,11 +1194,50 @@ TEST_F(CockpitListsTest, ClosingTheDirectToWindowGivesBackTheMemoryItFreed)
     const long freedKb = ResidentKb();
 
     window.hide();
-    // A third of it is asked for: the trim does not reach all of the heap's
-    // free pages here (about 18 of the 32 MB come back), and a window that
-    // gives back nothing gives back none.
-    const long givenBackKb = CWrittenBlocks::kTotalKb / 3;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ResidentKb() < freedKb - givenBackKb; }, 5000))
-        << "resident when freed " << freedKb << " KB, after the close " << ResidentKb() << " KB";
+    EXPECT_TRUE(WrittenBlocksGoBackFrom(freedKb));
+    std::free(inUse);
+}
+
+namespace {
+
+// A part of a window that lets its pictures go in its own hide, as the keys
+// do; it holds that hide past the give-back's interval, so that a give-back
+// asked before it has been made by the time the pictures go.
+class CLetsGoInItsHide : public QWidget {
+public:
+    CLetsGoInItsHide(QWidget* parent, CWrittenBlocks& pictures) : QWidget(parent), m_pictures(pictures) {}
+
+protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        m_pictures.Free();
+        QWidget::hideEvent(event);
+    }
+
+private:
+    CWrittenBlocks& m_pictures;
+};
+
+}  // namespace
+
+// The keys of the window let their pictures go in their own hides, which
+// come after the window's: what they freed goes back too.
+TEST_F(CockpitListsTest, ClosingTheDirectToWindowGivesBackWhatItsKeysLetGoAsTheyHide)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    WashingtonLists lists;
+    CDirectToPrefs recent;
+    CDirectToMainWnd window(nullptr, &recent);
+    CWrittenBlocks pictures;
+    void* const inUse = std::malloc(CWrittenBlocks::kBytes);
+    CLetsGoInItsHide keys(&window, pictures);
+    ShowTile(window);
+    const long shownKb = ResidentKb();
+
+    window.hide();
+    EXPECT_TRUE(WrittenBlocksGoBackFrom(shownKb));
     std::free(inUse);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,14 +27,7 @@ protected:
         page = std::make_unique<QWidget>();
         page->resize(600, 400);
         single = MakeSingleKey(page.get());
-        strip = std::make_unique<CButtonEx>(page.get(), -1);
-        for (int id = 1; id <= 4; ++id) {
-            strip->AddButton(id);
-            strip->SetButtonImage(id, "ifbuttonwide3.png");
-            strip->SetButtonCaption(id, 0xFFFFFF, "Key " + std::to_string(id), 30, "second", 20);
-            strip->SetButtonRect(id, {id * 70 - 70, 0, id * 70 - 2, 50});
-        }
-        strip->setGeometry(0, 100, 290, 50);
+        strip = MakeStrip(page.get());
         page->show();
     }
 
@@ -52,6 +46,19 @@ protected:
         key->SetButtonCaption(5, 0xFFFFFF, "Page", 42, "", -1);
         key->setGeometry(0, 0, 120, 70);
         return key;
+    }
+
+    static std::unique_ptr<CButtonEx> MakeStrip(QWidget* parent)
+    {
+        auto strip = std::make_unique<CButtonEx>(parent, -1);
+        for (int id = 1; id <= 4; ++id) {
+            strip->AddButton(id);
+            strip->SetButtonImage(id, "ifbuttonwide3.png");
+            strip->SetButtonCaption(id, 0xFFFFFF, "Key " + std::to_string(id), 30, "second", 20);
+            strip->SetButtonRect(id, {id * 70 - 70, 0, id * 70 - 2, 50});
+        }
+        strip->setGeometry(0, 100, 290, 50);
+        return strip;
     }
 
     static QImage Shot(QWidget& host) { return host.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -121,4 +128,48 @@ TEST_F(KeyHostsDrawnThroughGL, AHiddenHostHoldsNoPicturesOfItsKeysAndShowsThemAg
 
     strip->show();
     EXPECT_EQ(Shot(*strip), shown);
+}
+
+// Keys changed while their page is hidden (disabled, highlighted, captioned
+// anew) show, once it is shown again, as on a page that never hid; a key
+// held as its page hid comes back released.
+TEST_F(KeyHostsDrawnThroughGL, KeysChangedWhileTheirPageWasHiddenShowAsOnAPageThatNeverHid)
+{
+    const QImage untouched = Shot(*strip);
+    const struct {
+        const char* what;
+        std::function<void(CButtonEx&)> change;
+        bool held;
+    } cases[] = {
+        {"disabled", [](CButtonEx& host) { host.EnableButton(2, 0); }, false},
+        {"highlighted",
+         [](CButtonEx& host) {
+             host.SetButtonHighlightable(3, 1);
+             host.SetButtonHighlight(3, 1);
+         },
+         false},
+        {"captioned anew", [](CButtonEx& host) { host.SetButtonCaption(1, 0xFFFF00, "Other", 26, "", -1); }, false},
+        {"held as it hid", [](CButtonEx&) {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto hid = MakeStrip(page.get());
+        hid->show();
+        Shot(*hid);
+        if (c.held)
+            QTest::mousePress(hid.get(), Qt::LeftButton, {}, {10, 10});
+        page->hide();
+        c.change(*hid);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        const QImage shown = Shot(*hid);
+        EXPECT_EQ(shown == untouched, c.held) << "a change shows, a held key comes back released";
+        hid.reset();
+
+        auto stayed = MakeStrip(page.get());
+        stayed->show();
+        c.change(*stayed);
+        EXPECT_EQ(shown, Shot(*stayed));
+    }
+    EXPECT_EQ(Shot(*strip), untouched);
 }
