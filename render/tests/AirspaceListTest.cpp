@@ -17,8 +17,8 @@ namespace {
 using AirspaceList = GLTest;
 using TurnedAirspaceList = ActiveReceiverTest;
 
-constexpr int kWidth = 240;
-constexpr int kHeight = 160;
+constexpr int kListWindowWidth = 240;
+constexpr int kListWindowHeight = 160;
 
 // One outline's points and style, in pixels of the first build's picture.
 struct SOutline {
@@ -34,7 +34,7 @@ std::vector<SOutline> Outlines()
     std::vector<SOutline> outlines;
     const auto zigzag = [](int top, int bottom, int step) {
         std::vector<POINT> pixels;
-        for (int x = 10; x < kWidth - 10; x += step)
+        for (int x = 10; x < kListWindowWidth - 10; x += step)
             pixels.push_back({x, (x / step) % 2 ? top : bottom});
         return pixels;
     };
@@ -74,7 +74,7 @@ struct SAirspaceWindow {
     void Rebuild(const CChartPoint& centre)
     {
         builder = std::make_unique<CBuildImageBase>(3, &settings, nullptr, "", nullptr, false);
-        BuildWindowOver(renderer, *builder, kWidth, kHeight, centre, aspect);
+        BuildWindowOver(renderer, *builder, kListWindowWidth, kListWindowHeight, centre, aspect);
         renderer.ClearAirspaces();
         if (!shapes.empty())
             AddOutlines();
@@ -93,7 +93,7 @@ struct SAirspaceWindow {
 
     std::unique_ptr<CGDImage> Frame(const CChartPoint& centre = kSeattleCentre)
     {
-        return FrameCopy(renderer, *builder, settings, {kWidth, kHeight}, centre);
+        return FrameCopy(renderer, *builder, settings, {kListWindowWidth, kListWindowHeight}, centre);
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(AirspaceList, ARebuildOfTheSameViewDrawsTheListItHas)
 {
     SAirspaceWindow window;
     const auto first = window.Frame();
-    ASSERT_EQ(first->GetWidth(), kWidth);
+    ASSERT_EQ(first->GetWidth(), kListWindowWidth);
     ASSERT_EQ(window.renderer.GetAirspaceCompiles(), 1);
     for (int rebuild = 1; rebuild <= 3; ++rebuild) {
         window.Rebuild(kSeattleCentre);
@@ -131,7 +131,7 @@ TEST_F(AirspaceList, WhatChangesTheOutlinesShowsAtOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SAirspaceWindow window;
-        ASSERT_EQ(window.Frame()->GetWidth(), kWidth);
+        ASSERT_EQ(window.Frame()->GetWidth(), kListWindowWidth);
         c.change(window);
         window.Rebuild(c.centre);
         const auto changed = window.Frame(c.centre);
@@ -142,7 +142,7 @@ TEST_F(AirspaceList, WhatChangesTheOutlinesShowsAtOnce)
         fresh.aspect = window.aspect;
         fresh.Rebuild(c.centre);
         const auto expected = fresh.Frame(c.centre);
-        ASSERT_EQ(expected->GetWidth(), kWidth);
+        ASSERT_EQ(expected->GetWidth(), kListWindowWidth);
         EXPECT_EQ(DifferentPixels(*changed, *expected), 0);
         EXPECT_EQ(window.renderer.GetAirspaceCompiles(), 2);
     }
@@ -157,13 +157,13 @@ TEST_F(AirspaceList, AWindowResizedBeforeItsRebuildDrawsTheOutlinesAtItsNewSize)
         const char* what;
         SIZE size;
     } cases[] = {
-        {"narrower and lower", {kWidth - 40, kHeight - 40}},
-        {"turned upright", {kHeight, kWidth}},
+        {"narrower and lower", {kListWindowWidth - 40, kListWindowHeight - 40}},
+        {"turned upright", {kListWindowHeight, kListWindowWidth}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SAirspaceWindow window;
-        ASSERT_EQ(window.Frame()->GetWidth(), kWidth);
+        ASSERT_EQ(window.Frame()->GetWidth(), kListWindowWidth);
         SAirspaceWindow fresh;
         for (SAirspaceWindow* resized : {&window, &fresh})
             resized->renderer.CreateContext(c.size.cx, c.size.cy, true);
@@ -188,7 +188,7 @@ TEST_F(TurnedAirspaceList, ANewTrackTurnsTheOutlinesOfTheList)
         const auto shown = window.Frame();
         SAirspaceWindow fresh;
         const auto expected = fresh.Frame();
-        ASSERT_EQ(expected->GetWidth(), kWidth);
+        ASSERT_EQ(expected->GetWidth(), kListWindowWidth);
         EXPECT_GT(DifferentPixels(*expected, *northUp), 0);
         EXPECT_EQ(DifferentPixels(*shown, *expected), 0);
     }
