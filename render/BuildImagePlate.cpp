@@ -4,6 +4,7 @@
 #include "ChartGlobals.h"
 #include "DrawTextList.h"
 #include "DrawTextItem.h"
+#include "FinalDraw.h"
 #include "GDImage.h"
 #include "Plate.h"
 #include "Plates.h"
@@ -34,6 +35,8 @@ void CBuildImagePlate::Draw(CGDImage*, int)
         return;
     CBuildImageBase& builder = *GetOwner();
     const int size = MarkerSize(builder.GetZoomLevel());
+    // Taps are read as large as the compositor draws the disc.
+    const int tapSize = CFinalDraw::PlateMarkerSize(builder.GetZoomLevel());
     m_plateAirports = plates->GetPlateAirportsInRect(builder.GetViewChartRect());
 
     const RECT& pixels = builder.GetPixelRect();
@@ -49,7 +52,7 @@ void CBuildImagePlate::Draw(CGDImage*, int)
         const POINT pixel = builder.PointToPixel(airport.GetPosition());
         const int left = pixel.x - size / 2;
         const int top = pixel.y - size / 2;
-        m_pMarkerImage->DrawFilledEllipse(pixel.x, pixel.y, size, size, static_cast<int>(i));
+        m_pMarkerImage->DrawFilledEllipse(pixel.x, pixel.y, tapSize, tapSize, static_cast<int>(i));
 
         const int tip = tips.GetSize();
         tips.Add(new CTipElement(airport.GetName() + " (" + airport.GetIdent() + ")", static_cast<int>(i), 0, 0, 0,

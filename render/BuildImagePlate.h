@@ -1,8 +1,8 @@
 #pragma once
 // The plate-marker layer of the plate map: every airport with approach
 // plates in the view gets a disc in the marker index picture (its index in
-// the plate-airport list, -1 elsewhere), a hover tip and its ident as a
-// label. The plate map reads the picture and the list under a tap once the
+// the plate-airport list, -1 elsewhere) as large as the disc the compositor
+// draws for it, a hover tip and its ident as a label. The plate map reads the picture and the list under a tap once the
 // build has finished; both stay until the next Draw or the layer's end.
 
 #include "BaseLayer.h"
@@ -21,8 +21,9 @@ public:
     CBuildImagePlate();
     ~CBuildImagePlate() override;
 
-    // The disc's edge in pixels at a zoom level: 40 / (8 - level), and 40,
-    // the largest, from level 8 on, where the ratio has no value.
+    // The edge in pixels of the hover tip's disc and of the place kept
+    // free of labels at a zoom level: 40 / (8 - level), and 40, the
+    // largest, from level 8 on, where the ratio has no value.
     static int MarkerSize(int zoomLevel);
 
     void Draw(CGDImage* image, int flag) override;

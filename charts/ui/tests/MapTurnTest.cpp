@@ -118,22 +118,24 @@ protected:
         return POINT{static_cast<int>(std::lround(x / count)), static_cast<int>(std::lround(y / count))};
     }
 
-    // The window's own frame, as its paint composes it.
-    static std::optional<POINT> DrawnAt(CMapBaseWnd& window, const CChartPoint& place)
+    // The window's own frame, as its paint composes it; null when none.
+    static std::unique_ptr<CGDImage> Frame(CMapBaseWnd& window)
     {
         CDisplayMapPrefs& shown = *window.GetDisplayPrefs();
-        return MarkerIn(
-            [&]() -> std::unique_ptr<CGDImage> {
-                window.GetRenderer()->DrawView(*window.GetShownBuilder(), shown, {window.width(), window.height()},
-                                               window.GetCenter(), nullptr, true);
-                const CGDImage* frame = shown.GetMapSnapshot();
-                if (!frame)
-                    return nullptr;
-                auto copy = std::make_unique<CGDImage>(frame->GetWidth(), frame->GetHeight());
-                copy->PasteImage(*frame, 0, 0, 0, 0);
-                return copy;
-            },
-            shown, place);
+        window.GetRenderer()->DrawView(*window.GetShownBuilder(), shown, {window.width(), window.height()},
+                                       window.GetCenter(), nullptr, true);
+        const CGDImage* frame = shown.GetMapSnapshot();
+        if (!frame)
+            return nullptr;
+        auto copy = std::make_unique<CGDImage>(frame->GetWidth(), frame->GetHeight());
+        copy->PasteImage(*frame, 0, 0, 0, 0);
+        return copy;
+    }
+
+    // Where a locate marker on the place comes out in the window's frame.
+    static std::optional<POINT> DrawnAt(CMapBaseWnd& window, const CChartPoint& place)
+    {
+        return MarkerIn([&] { return Frame(window); }, *window.GetDisplayPrefs(), place);
     }
 
     CAllPrefs& Prefs() { return appPrefs->Prefs(); }
@@ -379,6 +381,68 @@ TEST_F(MapTurn, PlateMapTapBeforeTheNextFrameReadsTheShownPicture)
         plateMap->setUpdatesEnabled(true);
         ASSERT_EQ(parent.Count(WM_PLATE_PICKED), 1);
         EXPECT_EQ(reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)->plate->GetAirport(), boeing);
+    }
+}
+
+// A tap picks an airport anywhere on the disc drawn for it, out to the
+// disc's last pixel, and a tap on the first pixel past that picks nothing:
+// at levels whose taps zoom in, at the deepest, and turned. The disc is the
+// part of the frame the plate-marker switch changes, walked out from the
+// airport along the rows, columns and diagonals.
+TEST_F(MapTurn, PlateMapTapsPickTheWholeDrawnDiscAndNothingPastIt)
+{
+    settings.SetProcMarkers(1);
+    // Paine Field stands alone at level 3, where Sea-Tac's disc runs into
+    // its neighbours'.
+    const struct {
+        int level;
+        double turn;
+        const char* ident;
+    } cases[] = {{3, 0, "KPAE"}, {5, 0, "KSEA"}, {7, 0, "KSEA"}, {8, 0, "KSEA"}, {5, 90, "KSEA"}, {7, 33, "KSEA"}};
+    const POINT ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ident << " at level " << c.level << ", turned " << c.turn);
+        const CWaypoint* airport = plates.FindFirstPlate(c.ident)->GetAirport();
+        const auto show = [&] {
+            settings.SetCenter(seaTac);
+            std::unique_ptr<CMapPlateWnd> map = Show<CMapPlateWnd>(c.level);
+            Turn(*map, c.turn);
+            return map;
+        };
+        std::unique_ptr<CMapPlateWnd> map = show();
+        const std::unique_ptr<CGDImage> with = Frame(*map);
+        settings.SetProcMarkers(0);
+        const std::unique_ptr<CGDImage> without = Frame(*map);
+        settings.SetProcMarkers(1);
+        ASSERT_TRUE(with && without);
+        const auto onDisc = [&](POINT p) { return with->GetPixel(p.x, p.y) != without->GetPixel(p.x, p.y); };
+        const POINT middle = map->WindowPointOf(airport->GetPosition());
+        ASSERT_TRUE(onDisc(middle));
+        for (const POINT& way : ways) {
+            SCOPED_TRACE(testing::Message() << "towards " << way.x << ", " << way.y);
+            POINT edge = middle;
+            while (onDisc({edge.x + way.x, edge.y + way.y}))
+                edge = {edge.x + way.x, edge.y + way.y};
+            // A turned frame may put a pixel one off the window's own point
+            // for it: the taps keep that pixel off the edge.
+            const int slack = c.turn == 0 ? 0 : 1;
+            const POINT inside{edge.x - slack * way.x, edge.y - slack * way.y};
+            const POINT past{edge.x + (1 + slack) * way.x, edge.y + (1 + slack) * way.y};
+            for (const auto& [at, picks] : {std::pair{inside, true}, std::pair{past, false}}) {
+                parent.messages.clear();
+                map->OnLButtonDown(at);
+                map->OnLButtonUp(at);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(parent.Count(WM_PLATE_PICKED), picks ? 1 : 0) << "tapped " << at.x << ", " << at.y;
+                if (picks) {
+                    EXPECT_EQ(reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)->plate->GetAirport(),
+                              airport);
+                }
+                // A tap below level 6 zoomed in as well.
+                if (map->GetZoomLevel() != c.level)
+                    map = show();
+            }
+        }
     }
 }
 
