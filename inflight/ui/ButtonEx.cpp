@@ -160,8 +160,10 @@ void CButtonEx::mousePressEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     if (m_buttons.GetSize() == 1)
         m_buttons.GetButton(0)->m_rect = {0, 0, width(), height()};
-    if (m_buttons.PressAt(at.x(), at.y()))
+    if (m_buttons.PressAt(at.x(), at.y())) {
+        m_hold.Start();
         update();
+    }
 }
 
 void CButtonEx::mouseMoveEvent(QMouseEvent* event)
@@ -175,6 +177,7 @@ void CButtonEx::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || m_buttons.GetPressedId() < 1)
         return;
+    m_hold.Stop();
     const QPoint at = event->position().toPoint();
     const int id = m_buttons.ReleaseAt(at.x(), at.y());
     update();
@@ -184,12 +187,8 @@ void CButtonEx::mouseReleaseEvent(QMouseEvent* event)
 
 void CButtonEx::hideEvent(QHideEvent* event)
 {
-    // A hidden key never hears its release: let go of it off every button,
-    // so that it shows released when it comes back.
-    if (m_buttons.GetPressedId() >= 1) {
-        m_buttons.ReleaseAt(-1, -1);
-        update();
-    }
+    // A hidden key never hears its release: it shows released when it comes back.
+    LetGo();
     // Hidden with its window (a page left, the direct-to window closed), the
     // host keeps no pictures of its keys: they are made again when it shows.
     // Minimised, it comes back as it was left.
@@ -197,4 +196,14 @@ void CButtonEx::hideEvent(QHideEvent* event)
         for (auto& [index, looks] : m_looks)
             looks->Forget();
     QWidget::hideEvent(event);
+}
+
+void CButtonEx::LetGo()
+{
+    m_hold.Stop();
+    // Off every button: no command.
+    if (m_buttons.GetPressedId() >= 1) {
+        m_buttons.ReleaseAt(-1, -1);
+        update();
+    }
 }

@@ -5,6 +5,7 @@
 // A host with a single button makes that button its whole area.
 
 #include "InflightButtonList.h"
+#include "KeyHoldWatch.h"
 
 #include <QWidget>
 
@@ -58,10 +59,13 @@ private:
     // The look of the button at that index for its state, made for its
     // current size; null before its caption is set.
     CGDImage* LookOf(int index);
+    // Ends the hold of a key that will not hear its release, without its command.
+    void LetGo();
 
     int m_id;
     CInflightButtonList m_buttons;
     std::map<int, std::unique_ptr<CButtonLooks>> m_looks;   // by button index
     std::shared_ptr<COpenGLOb> m_pGL;   // shared by every host
     CommandHandler m_onCommand;
+    CKeyHoldWatch m_hold{this, [this] { LetGo(); }};
 };

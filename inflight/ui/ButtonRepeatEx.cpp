@@ -71,7 +71,7 @@ void CButtonRepeatEx::mousePressEvent(QMouseEvent* event)
     m_bPressed = true;
     Render();
     repaint();
-    window()->installEventFilter(this);
+    m_hold.Start();
     m_pTimers->SetTimer(kRepeatTimerId, kRepeatMs);
 }
 
@@ -90,7 +90,7 @@ void CButtonRepeatEx::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    window()->removeEventFilter(this);
+    m_hold.Stop();
     m_pTimers->KillTimer(kRepeatTimerId);
     const bool send = m_bHeld && m_bPressed;
     m_bPressed = false;
@@ -108,17 +108,9 @@ void CButtonRepeatEx::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-bool CButtonRepeatEx::eventFilter(QObject* watched, QEvent* event)
-{
-    // A message box that opens while the button is held takes its release.
-    if (event->type() == QEvent::WindowBlocked)
-        LetGo();
-    return QWidget::eventFilter(watched, event);
-}
-
 void CButtonRepeatEx::LetGo()
 {
-    window()->removeEventFilter(this);
+    m_hold.Stop();
     m_pTimers->KillTimer(kRepeatTimerId);
     if (m_bHeld || m_bPressed) {
         m_bHeld = false;

@@ -4,6 +4,7 @@
 // and tilt buttons of the touch windows. Dragged off the button it shows
 // released and stops repeating until the pointer comes back.
 
+#include "KeyHoldWatch.h"
 #include "Types.h"
 
 #include <QWidget>
@@ -40,8 +41,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    // Watches the window while the button is held.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The picture at the button's size, inverted while pressed.
@@ -57,4 +56,5 @@ private:
     bool m_bHeld = false;
     CommandHandler m_onCommand;
     std::unique_ptr<CWindowTimers> m_pTimers;
+    CKeyHoldWatch m_hold{this, [this] { LetGo(); }};
 };

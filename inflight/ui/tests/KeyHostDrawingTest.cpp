@@ -1,10 +1,14 @@
 #include "ButtonEx.h"
+#include "ButtonRepeatEx.h"
 #include "EglContext.h"
 #include "RendererGlobals.h"
 #include "ResidentMemory.h"
 #include "SanitizerBuild.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -12,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +72,37 @@ protected:
     std::unique_ptr<QWidget> page;
     std::unique_ptr<CButtonEx> single;
     std::unique_ptr<CButtonEx> strip;
+};
+
+// The ways the window of a held key stops being touched; whileLost runs
+// before the mouse button comes up.
+struct SWindowLost {
+    const char* what;
+    void (*lose)(QWidget& window, QWidget& host, QPoint at, const std::function<void()>& whileLost);
+};
+
+const SWindowLost kWindowLosses[] = {
+    // Escape asks whether to leave the cockpit: the question takes the release.
+    {"a question opened over it",
+     [](QWidget& window, QWidget&, QPoint at, const std::function<void()>& whileLost) {
+         QMessageBox question(QMessageBox::Question, "InFlight", "Leave?", QMessageBox::Yes | QMessageBox::No, &window);
+         QTimer::singleShot(0, &question, [&] {
+             whileLost();
+             QTest::mouseRelease(&question, Qt::LeftButton, {}, at);
+             question.reject();
+         });
+         question.exec();
+     }},
+    // Another window taken to the front: the release still comes to the key.
+    {"another window made the active one",
+     [](QWidget& window, QWidget& host, QPoint at, const std::function<void()>& whileLost) {
+         QWidget other;
+         other.show();
+         QApplication::setActiveWindow(&other);
+         whileLost();
+         QTest::mouseRelease(&host, Qt::LeftButton, {}, at);
+         QApplication::setActiveWindow(&window);
+     }},
 };
 
 } // namespace
@@ -172,4 +208,65 @@ TEST_F(KeyHostsDrawnThroughGL, KeysChangedWhileTheirPageWasHiddenShowAsOnAPageTh
         EXPECT_EQ(shown, Shot(*stayed));
     }
     EXPECT_EQ(Shot(*strip), untouched);
+}
+
+// A key held as its window stops being touched is let go at once, without
+// its command: it shows released, and neither its release nor a later press
+// beside the keys let go over it acts. The next tap on it does.
+TEST_F(KeyHostsDrawnThroughGL, AKeyHeldAsItsWindowIsLostIsLetGoWithoutActing)
+{
+    const QImage untouched = Shot(*strip);
+    std::vector<int> commands;
+    strip->SetCommandHandler([&](int id) { commands.push_back(id); });
+    const QPoint onKey1(35, 25);
+    const QPoint besideTheKeys(69, 25);
+    for (const SWindowLost& loss : kWindowLosses) {
+        SCOPED_TRACE(loss.what);
+        QApplication::setActiveWindow(page.get());
+        QTest::mousePress(strip.get(), Qt::LeftButton, {}, onKey1);
+        ASSERT_NE(Shot(*strip), untouched);
+        QImage whileLost;
+        loss.lose(*page, *strip, onKey1, [&] { whileLost = Shot(*strip); });
+        EXPECT_EQ(whileLost, untouched) << "let go as the window was lost";
+        EXPECT_EQ(Shot(*strip), untouched) << "released once back";
+
+        QTest::mousePress(strip.get(), Qt::LeftButton, {}, besideTheKeys);
+        QTest::mouseRelease(strip.get(), Qt::LeftButton, {}, onKey1);
+        EXPECT_EQ(commands, std::vector<int>{}) << "no key was pressed";
+        EXPECT_EQ(Shot(*strip), untouched);
+
+        QTest::mouseClick(strip.get(), Qt::LeftButton, {}, onKey1);
+        EXPECT_EQ(commands, std::vector<int>{1}) << "the next tap on the key acts";
+        commands.clear();
+    }
+}
+
+// A repeating button held as its window stops being touched stops at once
+// and sends nothing more, neither on the repeat nor on the release.
+TEST_F(KeyHostsDrawnThroughGL, ARepeatHeldAsItsWindowIsLostStops)
+{
+    CButtonRepeatEx pan(page.get(), 615);
+    pan.setGeometry(400, 300, 50, 50);
+    pan.show();
+    int steps = 0;
+    pan.SetCommandHandler([&](int) { ++steps; });
+    const QPoint inside(25, 25);
+    for (const SWindowLost& loss : kWindowLosses) {
+        SCOPED_TRACE(loss.what);
+        QApplication::setActiveWindow(page.get());
+        QTest::mousePress(&pan, Qt::LeftButton, {}, inside);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return steps >= 2; }, 5000));
+        int stepsWhenLost = -1;
+        bool pressedWhileLost = true;
+        loss.lose(*page, pan, inside, [&] {
+            stepsWhenLost = steps;
+            pressedWhileLost = pan.IsPressed();
+            QTest::qWait(3 * CButtonRepeatEx::kRepeatMs);
+        });
+        EXPECT_FALSE(pressedWhileLost);
+        QTest::qWait(3 * CButtonRepeatEx::kRepeatMs);
+        EXPECT_EQ(steps, stepsWhenLost) << "no step once the window was lost";
+        EXPECT_FALSE(pan.IsPressed());
+        steps = 0;
+    }
 }
