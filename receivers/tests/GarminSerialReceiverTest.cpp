@@ -24,6 +24,9 @@ using namespace GarminTestPackets;
 using SPacket = CGarminSerialDevice::SPacket;
 
 constexpr WPARAM kTerminated = RECEIVER_ERROR_GARMIN_SERIAL + RECEIVER_ERROR_TERMINATED;
+// How long the first records may take to come over the line on a loaded
+// machine: a wait ends as soon as they are in.
+constexpr int kFirstRecordsMs = 10000;
 
 const SPvt kFix{250.0f, 3, 3600 * 14 + 30 + 14.25, 47.5, -122.5, 0.0f, 10.0f, -17.0f, 14};
 
@@ -50,7 +53,7 @@ TEST_F(GarminSerialReceiverTest, StreamsPvtFromTheDevice)
 {
     CGarminSerialDevice device(PvtDevice);
     auto receiver = std::make_unique<CGarminSerialReceiver>(PortSettings(device.GetPath(), 9600));
-    ASSERT_TRUE(WaitFor([&] { return receiver->IsAltitudeValid(); }, 2000)) << receiver->GetStatusText();
+    ASSERT_TRUE(WaitFor([&] { return receiver->IsAltitudeValid(); }, kFirstRecordsMs)) << receiver->GetStatusText();
 
     EXPECT_EQ(receiver->GetStatusText(), "GPSMAP 76");
     EXPECT_NEAR(receiver->GetPosition().GetLatitude(), 47.5, 1e-9);
@@ -209,7 +212,8 @@ TEST_F(GarminSerialReceiverTest, RefusedPacketsAreSentAgain)
     });
     device.RefuseNext(1);
     CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
-    ASSERT_TRUE(WaitFor([&] { return receiver.GetStatusText() == "GPSMAP 76"; }, 2000)) << receiver.GetStatusText();
+    ASSERT_TRUE(WaitFor([&] { return receiver.GetStatusText() == "GPSMAP 76"; }, kFirstRecordsMs))
+        << receiver.GetStatusText();
     const std::vector<SPacket> received = device.Received();
     ASSERT_GE(received.size(), 4u);
     EXPECT_EQ(std::vector<SPacket>(received.begin(), received.begin() + 4),
@@ -229,7 +233,7 @@ TEST_F(GarminSerialReceiverTest, PollsADeviceWithoutPvt)
         return Bytes{};
     });
     CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
-    ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, 2000)) << receiver.GetStatusText();
+    ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, kFirstRecordsMs)) << receiver.GetStatusText();
     EXPECT_EQ(receiver.GetTime(), CCoreTime(55812));
     EXPECT_NEAR(receiver.GetPosition().GetLatitude(), -33.25, 1e-9);
     EXPECT_NEAR(receiver.GetPosition().GetLongitude(), 151.5, 1e-9);
@@ -272,7 +276,7 @@ TEST_F(GarminSerialReceiverTest, APolledPositionOffTheEarthIsNoFix)
             return Bytes{};
         });
         CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
-        ASSERT_TRUE(WaitFor([&] { return receiver.GetTime() == CCoreTime(55812); }, 2000)) << latitude;
+        ASSERT_TRUE(WaitFor([&] { return receiver.GetTime() == CCoreTime(55812); }, kFirstRecordsMs)) << latitude;
         EXPECT_FALSE(WaitFor([&] { return receiver.IsPositionValid(); }, 300)) << latitude;
         EXPECT_EQ(receiver.GetPosition(), CChartPoint()) << latitude;
     }
@@ -291,7 +295,7 @@ TEST_F(GarminSerialReceiverTest, UnpluggingReadsLikeASilentDevice)
 {
     CGarminSerialDevice device(PvtDevice);
     CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
-    ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, kFirstRecordsMs));
     // Failed reads count towards the reconnect request after 30 s; nothing
     // ends the connection meanwhile.
     device.HangUp();
