@@ -6,6 +6,7 @@
 #include "SanitizerBuild.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -269,4 +270,31 @@ TEST_F(KeyHostsDrawnThroughGL, ARepeatHeldAsItsWindowIsLostStops)
         EXPECT_FALSE(pan.IsPressed());
         steps = 0;
     }
+}
+
+// A key acts whether or not its window is the active one when it is pressed:
+// without a window manager no window ever becomes active, and a key of a
+// modal pad over the cockpit is not let go by the cockpit being blocked.
+TEST_F(KeyHostsDrawnThroughGL, AKeyActsWhicheverWindowIsActiveWhenPressed)
+{
+    std::vector<int> commands;
+    const QPoint onKey1(35, 25);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    strip->SetCommandHandler([&](int id) { commands.push_back(id); });
+    QTest::mouseClick(strip.get(), Qt::LeftButton, {}, onKey1);
+    EXPECT_EQ(commands, std::vector<int>{1}) << "on a page that is not the active window";
+
+    commands.clear();
+    QDialog pad(page.get());
+    std::unique_ptr<CButtonEx> key = MakeSingleKey(&pad);
+    key->SetCommandHandler([&](int id) { commands.push_back(id); });
+    QTimer::singleShot(0, &pad, [&] {
+        for (int tap = 0; tap < 3; ++tap)
+            QTest::mouseClick(key.get(), Qt::LeftButton, {}, {20, 20});
+        pad.accept();
+    });
+    pad.exec();
+    EXPECT_EQ(commands, (std::vector<int>{5, 5, 5})) << "in a modal pad, tapped quickly";
 }
