@@ -11,6 +11,7 @@
 #include "EglContext.h"
 #include "MapMessageTarget.h"
 #include "MapBaseWnd.h"
+#include "MapBuildWait.h"
 #include "NavListGlobals.h"
 #include "NotifyRecorder.h"
 #include "Plate.h"
@@ -104,7 +105,7 @@ protected:
     {
         window.repaint();
         const bool done =
-            QTest::qWaitFor([&] { return !window.IsBuildPending() && window.GetShownBuilder(); }, 10000);
+            QTest::qWaitFor([&] { return !window.IsBuildPending() && window.GetShownBuilder(); }, kMapBuildWaitMs);
         window.repaint();
         QCoreApplication::processEvents();
         return done;

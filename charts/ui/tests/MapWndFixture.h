@@ -6,6 +6,7 @@
 #include "DisplayMapPrefs.h"
 #include "EglContext.h"
 #include "HeldDrawingAhead.h"
+#include "MapBuildWait.h"
 #include "MapWnd.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
@@ -58,7 +59,7 @@ protected:
     bool PaintAndWaitForImage()
     {
         map->repaint();
-        const bool done = QTest::qWaitFor([this] { return !map->IsBuildPending() && map->GetShownBuilder(); }, 10000);
+        const bool done = QTest::qWaitFor([this] { return !map->IsBuildPending() && map->GetShownBuilder(); }, kMapBuildWaitMs);
         map->repaint();
         return done;
     }
@@ -75,7 +76,7 @@ protected:
     // Lets the build's message arrive.
     bool WaitForTheBuild()
     {
-        return QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000);
+        return QTest::qWaitFor([this] { return !map->IsBuildPending(); }, kMapBuildWaitMs);
     }
 
     NotifyRecorder receiver;
