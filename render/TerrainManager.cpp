@@ -370,15 +370,7 @@ void CTerrainManager::Draw(int width, int height)
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawTerrain();
-    DrawRoute();
-    if (m_pSettings->GetShowAirspace() == 1) {
-        DrawSpecialUseAirspace();
-        DrawTerminalAirspace();
-    }
-    if (m_pSettings->GetShowObstructions() == 1)
-        DrawObstructions();
-    glDisable(GL_BLEND);
-    glPopAttrib();
+    DrawOverlays();
     // A grey ground would pass for imagery that is merely pale.
     m_noticesHeight = 0;
     if (m_pSettings->GetMapType() == kCmdMapLandsat && !(m_pSatLayer && m_pSatLayer->HasImagery()))

@@ -87,7 +87,10 @@ public:
     void Draw(int width, int height);
     void DrawTerrain();
 
-    // The overlays of a frame, after the terrain.
+    // The overlays of a frame, after the terrain, blended over it: the
+    // route, and the airspace and obstacles as the settings show them. The
+    // drawing state is left as found.
+    void DrawOverlays();
     void DrawRoute();
     void DrawSpecialUseAirspace();
     void DrawTerminalAirspace();
@@ -104,7 +107,8 @@ public:
     // The course tape at the bottom, the speed tape at the left and the
     // altitude tape at the right, as the GPS reads.
     void DrawInstruments();
-    // The picture in window pixels (origin bottom-left) at alpha over the frame.
+    // The picture in window pixels (origin bottom-left) at alpha over the
+    // frame; the drawing state is left as found, but for the raster position.
     void DrawOverlayImage(CGDImage& image, POINT at, int alpha);
 
     void OnViewCommand(int code);

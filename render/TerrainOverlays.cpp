@@ -2,6 +2,7 @@
 // with a pin at every route point, airspace volumes, obstacles as
 // cylinders, and the overview inset of the draped picture.
 
+#include "DrawState.h"
 #include "Elevation.h"
 #include "EntireRouteList.h"
 #include "GDImage.h"
@@ -25,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -154,6 +156,39 @@ private:
     std::array<float, 3 * (kObstacleRingVertices + 1)> m_top{};
 };
 
+// The client arrays the obstacles change, read from the current context and
+// set again in it: the terrain's mesh arrays stay on for the next frame.
+struct SVertexArrayState {
+    bool vertexArray = false;
+    bool texCoordArray = false;
+    GLint size = 4;
+    GLint type = GL_FLOAT;
+    GLint stride = 0;
+    GLvoid* pointer = nullptr;
+
+    static SVertexArrayState Read()
+    {
+        SVertexArrayState state;
+        state.vertexArray = glIsEnabled(GL_VERTEX_ARRAY);
+        state.texCoordArray = glIsEnabled(GL_TEXTURE_COORD_ARRAY);
+        glGetIntegerv(GL_VERTEX_ARRAY_SIZE, &state.size);
+        glGetIntegerv(GL_VERTEX_ARRAY_TYPE, &state.type);
+        glGetIntegerv(GL_VERTEX_ARRAY_STRIDE, &state.stride);
+        glGetPointerv(GL_VERTEX_ARRAY_POINTER, &state.pointer);
+        return state;
+    }
+    void Set() const
+    {
+        glVertexPointer(size, static_cast<GLenum>(type), stride, pointer);
+        for (const auto& [array, enabled] :
+             {std::pair{GL_VERTEX_ARRAY, vertexArray}, {GL_TEXTURE_COORD_ARRAY, texCoordArray}})
+            if (enabled)
+                glEnableClientState(array);
+            else
+                glDisableClientState(array);
+    }
+};
+
 // Keeps the renderer's share of the obstacles to the batch being drawn and
 // the batch being handed over (see kObstaclesPerBatch).
 class CObstacleBatches {
@@ -211,11 +246,23 @@ double CTerrainManager::FeetToWorld(double feet) const
     return Metres(feet) / m_verticalFactor;
 }
 
-void CTerrainManager::DrawRoute()
+void CTerrainManager::DrawOverlays()
 {
-    glPushAttrib(0xFFFFF);
+    const SDrawState found = SDrawState::Read();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawRoute();
+    if (m_pSettings->GetShowAirspace() == 1) {
+        DrawSpecialUseAirspace();
+        DrawTerminalAirspace();
+    }
+    if (m_pSettings->GetShowObstructions() == 1)
+        DrawObstructions();
+    found.Set();
+}
+
+void CTerrainManager::DrawRoute()
+{
     CEntireRouteList* trip = m_sources.trip;
     if (!trip)
         return;
@@ -305,6 +352,8 @@ void CTerrainManager::DrawAirspaceVolume(const std::vector<CChartPoint>& boundar
     std::vector<POINT> ring;
     for (const CChartPoint& point : boundary)
         ring.push_back(WorldXZ(point));
+    GLint cullFace = GL_BACK;
+    glGetIntegerv(GL_CULL_FACE_MODE, &cullFace);
     glLineWidth(2);
     // The wall from outside and from inside.
     for (const GLenum face : {GL_FRONT, GL_BACK}) {
@@ -324,6 +373,7 @@ void CTerrainManager::DrawAirspaceVolume(const std::vector<CChartPoint>& boundar
             glVertex3d(ring[k % ring.size()].x, y, ring[k % ring.size()].y);
         glEnd();
     }
+    glCullFace(static_cast<GLenum>(cullFace));
 }
 
 namespace {
@@ -396,7 +446,7 @@ void CTerrainManager::DrawObstructions()
     // those it shows.
     const CViewVolume view = CViewVolume::Current();
     glColor4d(0.2, 0.2, 0.2, 0.5);
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    const SVertexArrayState found = SVertexArrayState::Read();
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_VERTEX_ARRAY);
     CObstacleVertices cylinder;
@@ -419,7 +469,7 @@ void CTerrainManager::DrawObstructions()
         cylinder.Draw(at, height);
         batches.Handed();
     }
-    glPopClientAttrib();
+    found.Set();
 }
 
 void CTerrainManager::DrawThumbnail(POINT eye)
@@ -486,11 +536,19 @@ void CTerrainManager::DrawNotice(const char* text)
 void CTerrainManager::DrawOverlayImage(CGDImage& image, POINT at, int alpha)
 {
     const auto buffer = image.GetGLBuffer(alpha, false);
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    const SDrawState found = SDrawState::Read();
+    const bool depthTest = glIsEnabled(GL_DEPTH_TEST);
+    GLint matrixMode = GL_MODELVIEW, unpackAlignment = 4;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
+    glGetIntegerv(GL_VIEWPORT, viewport);
     glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
     glLoadIdentity();
     gluOrtho2D(0, m_viewWidth, 0, m_viewHeight);
     glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
@@ -500,5 +558,12 @@ void CTerrainManager::DrawOverlayImage(CGDImage& image, POINT at, int alpha)
     glRasterPos2i(at.x, at.y);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDrawPixels(image.GetWidth(), image.GetHeight(), GL_RGBA, GL_UNSIGNED_BYTE, buffer->data());
-    glPopAttrib();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    SetGLEnabled(GL_DEPTH_TEST, depthTest);
+    found.Set();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(matrixMode));
 }

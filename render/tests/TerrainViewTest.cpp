@@ -41,8 +41,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -810,6 +813,128 @@ TEST_F(TerrainViewNavData, ManyObstaclesInViewLeaveLittleMemoryHeld)
         for (int x = 0; x < kWidth; ++x)
             covered += Pixel(*city, x, y) != Pixel(*alone, x, y) ? 1 : 0;
     EXPECT_GT(covered, kWidth * kHeight / 4);
+}
+
+// The driver's attribute stacks filled to their limit: a push made while
+// they are fails, and glGetError says so.
+class CFullAttributeStacks {
+public:
+    CFullAttributeStacks()
+    {
+        glGetIntegerv(GL_MAX_ATTRIB_STACK_DEPTH, &m_server);
+        glGetIntegerv(GL_MAX_CLIENT_ATTRIB_STACK_DEPTH, &m_client);
+        for (int depth = 0; depth < m_server; ++depth)
+            glPushAttrib(0);
+        for (int depth = 0; depth < m_client; ++depth)
+            glPushClientAttrib(0);
+    }
+    ~CFullAttributeStacks()
+    {
+        for (int depth = 0; depth < m_server; ++depth)
+            glPopAttrib();
+        for (int depth = 0; depth < m_client; ++depth)
+            glPopClientAttrib();
+    }
+    CFullAttributeStacks(const CFullAttributeStacks&) = delete;
+    CFullAttributeStacks& operator=(const CFullAttributeStacks&) = delete;
+
+private:
+    GLint m_server = 0;
+    GLint m_client = 0;
+};
+
+// The state the 3-D view's frame sets up and its overlays change.
+std::vector<double> TerrainDrawingState()
+{
+    std::vector<double> state;
+    for (const GLenum cap : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_TEXTURE_2D, GL_LINE_SMOOTH, GL_VERTEX_ARRAY,
+                             GL_TEXTURE_COORD_ARRAY})
+        state.push_back(glIsEnabled(cap));
+    for (const GLenum name :
+         {GL_BLEND_SRC, GL_BLEND_DST, GL_CULL_FACE_MODE, GL_DEPTH_FUNC, GL_CURRENT_COLOR, GL_LINE_WIDTH, GL_VIEWPORT,
+          GL_MATRIX_MODE, GL_MODELVIEW_MATRIX, GL_PROJECTION_MATRIX, GL_TEXTURE_BINDING_2D, GL_UNPACK_ALIGNMENT,
+          GL_VERTEX_ARRAY_SIZE, GL_VERTEX_ARRAY_TYPE, GL_VERTEX_ARRAY_STRIDE, GL_ATTRIB_STACK_DEPTH,
+          GL_CLIENT_ATTRIB_STACK_DEPTH}) {
+        GLdouble values[16] = {};
+        glGetDoublev(name, values);
+        state.insert(state.end(), values, values + 16);
+    }
+    for (const GLenum name : {GL_VERTEX_ARRAY_POINTER, GL_TEXTURE_COORD_ARRAY_POINTER}) {
+        GLvoid* pointer = nullptr;
+        glGetPointerv(name, &pointer);
+        state.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(pointer)));
+    }
+    return state;
+}
+
+// The route, airspace and obstacles over the terrain and the pictures laid
+// over the view set back by hand what they change, without the driver's
+// attribute stacks: it keeps megabytes with the context for each depth of
+// them once used, for the context's life.
+TEST_F(TerrainViewNavData, OverlaysLeaveTheStateAsFoundWithoutTheDriversAttributeStacks)
+{
+    const CChartPoint tower = Ahead(3);
+    WriteDataFile(Root() + "Nav/dof.dat",
+                  ObstacleFileBytes(0, 1, {{tower.GetLatitude(), tower.GetLongitude(), 30000, 30000}}));
+    SAirspaceSource area{1, "R-1", 0, 40000, "", {}};
+    for (const double bearing : {-10, 10, 30, -10}) {
+        const CChartPoint corner = GreatCircleDestination(m_settings.GetCurrentPos(), bearing, 6);
+        area.boundary.push_back({corner.GetLatitude(), corner.GetLongitude()});
+    }
+    WriteDataFile(Root() + "Nav/suas.dat", AirspaceFileBytes(0, 1, {area}, EAirspacePoints::Degrees));
+    WriteDataFile(Root() + "Nav/term.dat", AirspaceFileBytes(0, 1, {}, EAirspacePoints::MicroDegrees));
+    delete theOBSList.exchange(new COBSList(Root(), m_access.get()));
+    delete theSUASList.exchange(new CSUASList(Root(), m_access.get()));
+    delete theTermList.exchange(new CTermList(Root(), m_access.get()));
+    CRegistryProfile profile("");
+    CEntireRouteList trip(profile, nullptr);
+    for (int i = 0; i < 2; ++i)
+        trip.InsertWaypoint(i, new CWaypoint("P" + std::to_string(i), "", Ahead(4.0 + 4 * i), 1, 0, 0, 0));
+    m_sources.trip = &trip;
+    m_settings.SetShowBoxes(1);
+    m_settings.SetShowAirspace(1);
+    m_settings.SetShowObstructions(1);
+
+    // The view's scene, drawn in a context of the test's own.
+    const auto context = m_master->CreateShared();
+    ASSERT_TRUE(context && context->SetRenderTarget(kTerrainViewWidth, kTerrainViewHeight));
+    {
+        CTerrainManager manager(&m_settings, m_sources);
+        manager.BuildPatch();
+        manager.Init({0, 0, 0}, {CTerrainManager::kWorldSize, 160, CTerrainManager::kWorldSize}, 0.4);
+        manager.Draw(kTerrainViewWidth, kTerrainViewHeight);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glLineWidth(3);
+        glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glMatrixMode(GL_PROJECTION);
+        CGDImage picture(20, 10);
+        picture.FillAll(0xFF0000);
+        const CFullAttributeStacks full;
+        const struct {
+            const char* what;
+            std::function<void()> draw;
+        } drawings[] = {
+            {"overlays", [&] { manager.DrawOverlays(); }},
+            {"a picture", [&] { manager.DrawOverlayImage(picture, {5, 5}, 255); }},
+        };
+        for (const auto& drawing : drawings) {
+            const std::vector<double> before = TerrainDrawingState();
+            drawing.draw();
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << drawing.what;
+            EXPECT_EQ(TerrainDrawingState(), before) << drawing.what;
+        }
+        // The picture was drawn where it was asked for (rows top-down).
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(context->ReadPixels(rgba));
+        const auto frame = CGDImage::FromRGBA(rgba.data(), kTerrainViewWidth, kTerrainViewHeight);
+        EXPECT_EQ(Pixel(*frame, 10, kTerrainViewHeight - 10), 0xFF0000u);
+        glMatrixMode(GL_MODELVIEW);
+    }
+    context->DoneCurrent();
+    trip.Clear();
 }
 
 } // namespace
