@@ -132,6 +132,15 @@ protected:
         return copy;
     }
 
+    // The plate map about Sea-Tac at the level, turned to the track.
+    std::unique_ptr<CMapPlateWnd> ShowPlateMap(int level, double turn)
+    {
+        settings.SetCenter(seaTac);
+        std::unique_ptr<CMapPlateWnd> map = Show<CMapPlateWnd>(level);
+        Turn(*map, turn);
+        return map;
+    }
+
     // Where a locate marker on the place comes out in the window's frame.
     static std::optional<POINT> DrawnAt(CMapBaseWnd& window, const CChartPoint& place)
     {
@@ -403,12 +412,7 @@ TEST_F(MapTurn, PlateMapTapsPickTheWholeDrawnDiscAndNothingPastIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ident << " at level " << c.level << ", turned " << c.turn);
         const CWaypoint* airport = plates.FindFirstPlate(c.ident)->GetAirport();
-        const auto show = [&] {
-            settings.SetCenter(seaTac);
-            std::unique_ptr<CMapPlateWnd> map = Show<CMapPlateWnd>(c.level);
-            Turn(*map, c.turn);
-            return map;
-        };
+        const auto show = [&] { return ShowPlateMap(c.level, c.turn); };
         std::unique_ptr<CMapPlateWnd> map = show();
         const std::unique_ptr<CGDImage> with = Frame(*map);
         settings.SetProcMarkers(0);
@@ -650,12 +654,7 @@ TEST_F(MapTurn, PlateMapTapsPickWhereTheDiscIsDrawnAtEveryLevel)
     settings.SetProcMarkers(1);
     for (int level : {1, 2, 7}) {
         for (double turn : {0.0, 33.0}) {
-            const auto show = [&] {
-                settings.SetCenter(seaTac);
-                std::unique_ptr<CMapPlateWnd> map = Show<CMapPlateWnd>(level);
-                Turn(*map, turn);
-                return map;
-            };
+            const auto show = [&] { return ShowPlateMap(level, turn); };
             std::unique_ptr<CMapPlateWnd> map = show();
             const std::unique_ptr<CGDImage> with = Frame(*map);
             settings.SetProcMarkers(0);
