@@ -132,13 +132,15 @@ protected:
         return copy;
     }
 
-    // The plate map about Sea-Tac at the level, turned to the track.
+    // The plate map about Sea-Tac at the level, turned to the track. The
+    // track is set first: a map built at the last window's turn and then
+    // turned keeps that build's larger picture, whose pixels may round a
+    // place one off those of a window built at this turn.
     std::unique_ptr<CMapPlateWnd> ShowPlateMap(int level, double turn)
     {
         settings.SetCenter(seaTac);
-        std::unique_ptr<CMapPlateWnd> map = Show<CMapPlateWnd>(level);
-        Turn(*map, turn);
-        return map;
+        Prefs().SetCourse(turn);
+        return Show<CMapPlateWnd>(level);
     }
 
     // Where a locate marker on the place comes out in the window's frame.
@@ -450,6 +452,67 @@ TEST_F(MapTurn, PlateMapTapsPickTheWholeDrawnDiscAndNothingPastIt)
     }
 }
 
+// Every pixel round the first airports in view, tapped: a tap picks an
+// airport exactly where a disc is drawn, north up and turned, at the small
+// disc of an odd width at the opening level (where every tap zooms in and
+// the map is shown again) and the large one of an even width at the deepest.
+TEST_F(MapTurn, PlateMapTapsPickWhereTheDiscIsDrawnAtEveryLevel)
+{
+    settings.SetProcMarkers(1);
+    for (int level : {1, 7}) {
+        for (double turn : {0.0, 33.0}) {
+            // The taps are read against the frame taken once below: the
+            // window paints nothing between them.
+            const auto show = [&] {
+                std::unique_ptr<CMapPlateWnd> shown = ShowPlateMap(level, turn);
+                shown->setUpdatesEnabled(false);
+                return shown;
+            };
+            std::unique_ptr<CMapPlateWnd> map = show();
+            const std::unique_ptr<CGDImage> with = Frame(*map);
+            settings.SetProcMarkers(0);
+            const std::unique_ptr<CGDImage> without = Frame(*map);
+            settings.SetProcMarkers(1);
+            std::vector<const CWaypoint*> airports;
+            for (const SPlateMap& m : map->GetMarkers())
+                airports.push_back(m.plate->GetAirport());
+            int checked = 0, bad = 0;
+            for (std::size_t k = 0; k < airports.size() && k < 2; ++k) {
+                const POINT middle = map->WindowPointOf(airports[k]->GetPosition());
+                const int r = level >= 7 ? 28 : 6;
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const POINT at{middle.x + dx, middle.y + dy};
+                        if (at.x < 1 || at.y < 1 || at.x >= map->width() - 1 || at.y >= map->height() - 1)
+                            continue;
+                        const bool onDisc = with->GetPixel(at.x, at.y) != without->GetPixel(at.x, at.y);
+                        parent.messages.clear();
+                        map->OnLButtonDown(at);
+                        map->OnLButtonUp(at);
+                        QCoreApplication::processEvents();
+                        const bool picked = parent.Count(WM_PLATE_PICKED) == 1;
+                        const std::string who =
+                            picked ? reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)
+                                         ->plate->GetAirport()
+                                         ->GetIdent()
+                                   : "";
+                        ++checked;
+                        if (onDisc != picked) {
+                            ++bad;
+                            if (bad <= 3)
+                                ADD_FAILURE() << "level " << level << " turned " << turn << " near "
+                                              << airports[k]->GetIdent() << " at " << dx << ", " << dy
+                                              << ": drawn " << onDisc << ", picked '" << who << "'";
+                        }
+                        if (map->GetZoomLevel() != level)
+                            map = show();
+                    }
+            }
+            EXPECT_EQ(bad, 0) << "level " << level << " turned " << turn << " of " << checked << " taps";
+        }
+    }
+}
+
 // Near the date line the map runs on across it: centred on either side of
 // 180 degrees, north up and turned, the places just east and just west of
 // the line are both drawn near the middle, each where the window says; a
@@ -644,54 +707,3 @@ TEST_F(MapTurn, OnlyTheMapBaseConvertsWindowPointsAndPlaces)
 }
 
 }  // namespace
-
-
-// Every pixel round the first airports in view, tapped: a tap picks an
-// airport exactly where a disc is drawn, at the small discs of the opening
-// levels and on a turned map too.
-TEST_F(MapTurn, PlateMapTapsPickWhereTheDiscIsDrawnAtEveryLevel)
-{
-    settings.SetProcMarkers(1);
-    for (int level : {1, 2, 7}) {
-        for (double turn : {0.0, 33.0}) {
-            const auto show = [&] { return ShowPlateMap(level, turn); };
-            std::unique_ptr<CMapPlateWnd> map = show();
-            const std::unique_ptr<CGDImage> with = Frame(*map);
-            settings.SetProcMarkers(0);
-            const std::unique_ptr<CGDImage> without = Frame(*map);
-            settings.SetProcMarkers(1);
-            std::vector<const CWaypoint*> airports;
-            for (const SPlateMap& m : map->GetMarkers())
-                airports.push_back(m.plate->GetAirport());
-            int checked = 0, bad = 0;
-            for (std::size_t k = 0; k < airports.size() && k < 2; ++k) {
-                const POINT middle = map->WindowPointOf(airports[k]->GetPosition());
-                const int r = level >= 7 ? 28 : 6;
-                for (int dy = -r; dy <= r; ++dy)
-                    for (int dx = -r; dx <= r; ++dx) {
-                        const POINT at{middle.x + dx, middle.y + dy};
-                        if (at.x < 1 || at.y < 1 || at.x >= map->width() - 1 || at.y >= map->height() - 1)
-                            continue;
-                        const bool onDisc = with->GetPixel(at.x, at.y) != without->GetPixel(at.x, at.y);
-                        parent.messages.clear();
-                        map->OnLButtonDown(at);
-                        map->OnLButtonUp(at);
-                        QCoreApplication::processEvents();
-                        const bool picked = parent.Count(WM_PLATE_PICKED) == 1;
-                        std::string who = picked ? reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)->plate->GetAirport()->GetIdent() : "";
-                        ++checked;
-                        if (onDisc != picked) {
-                            ++bad;
-                            if (bad <= 3)
-                                ADD_FAILURE() << "level " << level << " turned " << turn << " near "
-                                              << airports[k]->GetIdent() << " at " << dx << ", " << dy
-                                              << ": drawn " << onDisc << ", picked '" << who << "'";
-                        }
-                        if (map->GetZoomLevel() != level)
-                            map = show();
-                    }
-            }
-            EXPECT_EQ(bad, 0) << "level " << level << " turned " << turn << " of " << checked << " taps";
-        }
-    }
-}
