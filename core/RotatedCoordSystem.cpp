@@ -94,10 +94,13 @@ void CRotatedCoordSystem::CentreOn(const RECT& viewRect)
 void CRotatedCoordSystem::Rotate(POINT& pixel, double byDeg) const
 {
     // Zoom-level pixel rectangles start at (0, 0), so the centre is half the far corner.
-    const int cx = m_pixelRect.right / 2;
-    const int cy = m_pixelRect.bottom / 2;
+    RotateAbout(pixel, m_pixelRect.right / 2, m_pixelRect.bottom / 2, byDeg);
+}
+
+void CRotatedCoordSystem::RotateAbout(POINT& pixel, double cx, double cy, double byDeg)
+{
     const double dx = static_cast<double>(pixel.x) - cx;
-    const double dy = static_cast<double>(cy) - pixel.y;  // upward positive
+    const double dy = cy - pixel.y;  // upward positive
     const double r = std::sqrt(dx * dx + dy * dy);
     if (r == 0)
         return;
@@ -117,6 +120,14 @@ void CRotatedCoordSystem::RotateToView(POINT& pixel) const
 void CRotatedCoordSystem::RotateFromView(POINT& pixel) const
 {
     Rotate(pixel, m_angleDeg);
+}
+
+void CRotatedCoordSystem::RotatePixelMiddleToView(POINT& pixel) const
+{
+    // Pixel n spans n .. n + 1, so the grid's middle is (side - 1) / 2 in
+    // pixel numbers: the corner between the two middle pixels of an even
+    // side, which is where a frame turned about its middle turns.
+    RotateAbout(pixel, (m_pixelRect.right - 1) / 2.0, (m_pixelRect.bottom - 1) / 2.0, -m_angleDeg);
 }
 
 void CRotatedCoordSystem::Shift(POINT& pixel, const POINT& to, const POINT& from)

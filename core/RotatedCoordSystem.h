@@ -30,6 +30,10 @@ public:
     // angle points straight up, and back.
     void RotateToView(POINT& pixel) const;
     void RotateFromView(POINT& pixel) const;
+    // As RotateToView, but the pixel is taken by its middle and turned
+    // about the middle of the pixel grid: the pixel whose colour a frame
+    // turned about its middle shows there.
+    void RotatePixelMiddleToView(POINT& pixel) const;
     // Map pixel to view pixel and back.
     void MapToView(POINT& pixel) const;
     void ViewToMap(POINT& pixel) const;
@@ -38,6 +42,7 @@ public:
 
 private:
     void Rotate(POINT& pixel, double byDeg) const;
+    static void RotateAbout(POINT& pixel, double cx, double cy, double byDeg);
     void CentreOn(const RECT& viewRect);
     // Moves the pixel by (to - from), pinned to the pixel range.
     static void Shift(POINT& pixel, const POINT& to, const POINT& from);

@@ -127,7 +127,7 @@ void CChartLayerMapWnd::OnLButtonUp(POINT point)
         EndPan();
         return;
     }
-    OnTap(PicturePixelAt(point));
+    OnTap(point);
 }
 
 void CChartLayerMapWnd::EndLostDrag()

@@ -37,8 +37,8 @@ protected:
     virtual CBaseLayer* MakeLayer(const CBuildImageBase& builder) = 0;
     // Whether a release (press point less release point) is a tap.
     virtual bool IsTap(int dx, int dy) const = 0;
-    // A tap at a picture pixel (window point plus the scroll origin).
-    virtual void OnTap(POINT imagePixel) = 0;
+    // A tap at a window point.
+    virtual void OnTap(POINT windowPoint) = 0;
 
     void StoreCenter() override {}
     void paintEvent(QPaintEvent* event) override;

@@ -285,6 +285,15 @@ POINT CMapBaseWnd::PicturePixelAt(POINT windowPoint) const
     return {p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
 }
 
+POINT CMapBaseWnd::PicturePixelShownAt(POINT windowPoint) const
+{
+    POINT p = windowPoint;
+    if (m_pShownBuilder)
+        if (const CRotatedCoordSystem* view = m_pSettings->GetViewCoordSystem())
+            view->RotatePixelMiddleToView(p);
+    return {p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+}
+
 CChartPoint CMapBaseWnd::GroundPointAt(POINT windowPoint) const
 {
     return m_pShownBuilder->PixelToPoint(PicturePixelAt(windowPoint));

@@ -184,6 +184,11 @@ protected:
     // point itself on a north-up map), then moved by the scroll origin.
     POINT UnrotatedPoint(POINT windowPoint) const;
     POINT PicturePixelAt(POINT windowPoint) const;
+    // The picture pixel whose colour the frame shows in the window pixel:
+    // on a turned map the pixel's middle is turned back, about the point
+    // the frame turns on. A picture read pixel for pixel against what is
+    // drawn (an index of drawn markers) is read through this.
+    POINT PicturePixelShownAt(POINT windowPoint) const;
     // Where the aircraft's place is to be in the window to stay in view (a
     // third of the window on from an edge it came near): the new centre.
     std::optional<CChartPoint> CentreKeepingInView(const CChartPoint& aircraft) const;

@@ -69,12 +69,14 @@ bool CMapPlateWnd::IsTap(int dx, int dy) const
     return dx >= -15 && dx <= 14 && dy >= -15 && dy <= 14;
 }
 
-void CMapPlateWnd::OnTap(POINT imagePixel)
+void CMapPlateWnd::OnTap(POINT windowPoint)
 {
     // Only the shown build's layer is complete; a build replaced since
-    // (zoomed or reset) has taken its layer with it.
+    // (zoomed or reset) has taken its layer with it. Its index holds the
+    // discs as the frame draws them, so it is read at the pixel drawn there.
     if (m_pShownLayer && m_pShownLayerBuilder == m_pShownBuilder.get()) {
-        const SPlateMap* marker = m_pShownLayer->MarkerAt(imagePixel.x, imagePixel.y);
+        const POINT drawn = PicturePixelShownAt(windowPoint);
+        const SPlateMap* marker = m_pShownLayer->MarkerAt(drawn.x, drawn.y);
         if (marker) {
             m_pPicked = &m_markers[static_cast<std::size_t>(marker - m_pShownLayer->GetPlateAirports().data())];
             CMapMessageTarget::Post(parentWidget(), WM_PLATE_PICKED, reinterpret_cast<WPARAM>(m_pPicked), 0);
@@ -82,7 +84,7 @@ void CMapPlateWnd::OnTap(POINT imagePixel)
     }
     if (GetZoomLevel() >= kDeepestTapZoom)
         return;
-    const CChartPoint centre = m_pShownBuilder->PixelToPoint(imagePixel);
+    const CChartPoint centre = GroundPointAt(windowPoint);
     m_center = centre;
     m_pSettings->SetCenter(centre);
     m_pSettings->SetZoomLevel(GetZoomLevel() + 2);

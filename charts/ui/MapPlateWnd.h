@@ -45,7 +45,7 @@ public:
 protected:
     CBaseLayer* MakeLayer(const CBuildImageBase& builder) override;
     bool IsTap(int dx, int dy) const override;
-    void OnTap(POINT imagePixel) override;
+    void OnTap(POINT windowPoint) override;
     void Rebuild() override;
     void paintEvent(QPaintEvent* event) override;
 

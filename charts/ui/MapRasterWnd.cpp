@@ -46,9 +46,9 @@ bool CMapRasterWnd::IsTap(int dx, int dy) const
     return std::abs(dx) <= kClickSlopPx && std::abs(dy) <= kClickSlopPx;
 }
 
-void CMapRasterWnd::OnTap(POINT imagePixel)
+void CMapRasterWnd::OnTap(POINT windowPoint)
 {
-    CChartPoint position = m_pShownBuilder->PixelToPoint(imagePixel);
+    CChartPoint position = GroundPointAt(windowPoint);
     CMapMessageTarget::Send(parentWidget(), WM_RASTER_MAP_CLICKED, reinterpret_cast<WPARAM>(&position), 0);
 }
 

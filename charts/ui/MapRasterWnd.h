@@ -28,7 +28,7 @@ protected:
     void AdoptSettingsCentre() override;
     CBaseLayer* MakeLayer(const CBuildImageBase& builder) override;
     bool IsTap(int dx, int dy) const override;
-    void OnTap(POINT imagePixel) override;
+    void OnTap(POINT windowPoint) override;
 
 private:
     void OnGpsFix();

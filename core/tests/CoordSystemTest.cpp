@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -175,6 +176,29 @@ TEST(RotatedCoordSystem, RotationRoundTripsWithinAPixel)
                 EXPECT_LE(std::abs(p.x - x), 1) << angle << " " << x << "," << y;
                 EXPECT_LE(std::abs(p.y - y), 1) << angle << " " << x << "," << y;
             }
+    }
+}
+
+// A frame turned about its middle by whole quarters shows in every pixel
+// one pixel of the picture: turned by its middle, each pixel of the grid
+// lands on another of the grid, none twice, for an even side as well.
+TEST(RotatedCoordSystem, PixelMiddlesTurnOntoTheGridsOwnPixels)
+{
+    for (int side : {4, 5}) {
+        CRotatedCoordSystem rotated(CChartRect(-123, -121, 48, 46), RECT{0, 0, side, side});
+        for (double angle : {90.0, 180.0, 270.0}) {
+            rotated.SetRotation(angle);
+            std::set<decltype(Tie(POINT{}))> shown;
+            for (int x = 0; x < side; ++x)
+                for (int y = 0; y < side; ++y) {
+                    POINT p{x, y};
+                    rotated.RotatePixelMiddleToView(p);
+                    EXPECT_TRUE(p.x >= 0 && p.x < side && p.y >= 0 && p.y < side)
+                        << side << " turned " << angle << ": " << x << "," << y << " to " << p.x << "," << p.y;
+                    shown.insert(Tie(p));
+                }
+            EXPECT_EQ(shown.size(), static_cast<std::size_t>(side * side)) << side << " turned " << angle;
+        }
     }
 }
 

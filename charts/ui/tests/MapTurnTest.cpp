@@ -132,6 +132,17 @@ protected:
         return copy;
     }
 
+    // The plate map about Sea-Tac at the level, turned to the track. The
+    // track is set first: a map built at the last window's turn and then
+    // turned keeps that build's larger picture, whose pixels may round a
+    // place one off those of a window built at this turn.
+    std::unique_ptr<CMapPlateWnd> ShowPlateMap(int level, double turn)
+    {
+        settings.SetCenter(seaTac);
+        Prefs().SetCourse(turn);
+        return Show<CMapPlateWnd>(level);
+    }
+
     // Where a locate marker on the place comes out in the window's frame.
     static std::optional<POINT> DrawnAt(CMapBaseWnd& window, const CChartPoint& place)
     {
@@ -403,12 +414,7 @@ TEST_F(MapTurn, PlateMapTapsPickTheWholeDrawnDiscAndNothingPastIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ident << " at level " << c.level << ", turned " << c.turn);
         const CWaypoint* airport = plates.FindFirstPlate(c.ident)->GetAirport();
-        const auto show = [&] {
-            settings.SetCenter(seaTac);
-            std::unique_ptr<CMapPlateWnd> map = Show<CMapPlateWnd>(c.level);
-            Turn(*map, c.turn);
-            return map;
-        };
+        const auto show = [&] { return ShowPlateMap(c.level, c.turn); };
         std::unique_ptr<CMapPlateWnd> map = show();
         const std::unique_ptr<CGDImage> with = Frame(*map);
         settings.SetProcMarkers(0);
@@ -442,6 +448,67 @@ TEST_F(MapTurn, PlateMapTapsPickTheWholeDrawnDiscAndNothingPastIt)
                 if (map->GetZoomLevel() != c.level)
                     map = show();
             }
+        }
+    }
+}
+
+// Every pixel round the first airports in view, tapped: a tap picks an
+// airport exactly where a disc is drawn, north up and turned, at the small
+// disc of an odd width at the opening level (where every tap zooms in and
+// the map is shown again) and the large one of an even width at the deepest.
+TEST_F(MapTurn, PlateMapTapsPickWhereTheDiscIsDrawnAtEveryLevel)
+{
+    settings.SetProcMarkers(1);
+    for (int level : {1, 7}) {
+        for (double turn : {0.0, 33.0}) {
+            // The taps are read against the frame taken once below: the
+            // window paints nothing between them.
+            const auto show = [&] {
+                std::unique_ptr<CMapPlateWnd> shown = ShowPlateMap(level, turn);
+                shown->setUpdatesEnabled(false);
+                return shown;
+            };
+            std::unique_ptr<CMapPlateWnd> map = show();
+            const std::unique_ptr<CGDImage> with = Frame(*map);
+            settings.SetProcMarkers(0);
+            const std::unique_ptr<CGDImage> without = Frame(*map);
+            settings.SetProcMarkers(1);
+            std::vector<const CWaypoint*> airports;
+            for (const SPlateMap& m : map->GetMarkers())
+                airports.push_back(m.plate->GetAirport());
+            int checked = 0, bad = 0;
+            for (std::size_t k = 0; k < airports.size() && k < 2; ++k) {
+                const POINT middle = map->WindowPointOf(airports[k]->GetPosition());
+                const int r = level >= 7 ? 28 : 6;
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const POINT at{middle.x + dx, middle.y + dy};
+                        if (at.x < 1 || at.y < 1 || at.x >= map->width() - 1 || at.y >= map->height() - 1)
+                            continue;
+                        const bool onDisc = with->GetPixel(at.x, at.y) != without->GetPixel(at.x, at.y);
+                        parent.messages.clear();
+                        map->OnLButtonDown(at);
+                        map->OnLButtonUp(at);
+                        QCoreApplication::processEvents();
+                        const bool picked = parent.Count(WM_PLATE_PICKED) == 1;
+                        const std::string who =
+                            picked ? reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)
+                                         ->plate->GetAirport()
+                                         ->GetIdent()
+                                   : "";
+                        ++checked;
+                        if (onDisc != picked) {
+                            ++bad;
+                            if (bad <= 3)
+                                ADD_FAILURE() << "level " << level << " turned " << turn << " near "
+                                              << airports[k]->GetIdent() << " at " << dx << ", " << dy
+                                              << ": drawn " << onDisc << ", picked '" << who << "'";
+                        }
+                        if (map->GetZoomLevel() != level)
+                            map = show();
+                    }
+            }
+            EXPECT_EQ(bad, 0) << "level " << level << " turned " << turn << " of " << checked << " taps";
         }
     }
 }
@@ -640,4 +707,3 @@ TEST_F(MapTurn, OnlyTheMapBaseConvertsWindowPointsAndPlaces)
 }
 
 }  // namespace
-
