@@ -114,6 +114,9 @@ public:
     // For tests: called on the build thread as the drawing ahead begins,
     // under the lock, to hold it there while the window's thread goes on.
     void SetDrawingAheadHook(std::function<void()> hook) { m_drawingAheadHook = std::move(hook); }
+    // Whether a drawing ahead has begun, waiting for the lock or under it
+    // (tests).
+    bool IsDrawingAhead() const { return m_drawingAhead; }
     // Returns once the drawings that ready the context made last for the
     // frames are done (tests and benchmarks; a new context starts them).
     void WaitForContextWarmUp() { m_contextWarmUp.Wait(); }

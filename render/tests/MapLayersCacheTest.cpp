@@ -235,22 +235,32 @@ TEST_F(MapLayersCache, AFrameAskedForWhileTheBuildThreadDrawsAheadDoesNotWaitFor
     // thread holding the compositor's lock keeps the drawing ahead waiting.
     SSymbolWindow window;
     const std::unique_ptr<CGDImage> shown = window.Frame();
+    // The lock is held until the frame is answered, or 5 s at most: a frame
+    // that waited for it would take that long.
     std::atomic<bool> held{false};
-    std::thread holder([&window, &held] {
+    std::atomic<bool> answered{false};
+    std::thread holder([&window, &held, &answered] {
         const CSingleLock lock = window.renderer.ScopedLock();
         held = true;
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!answered && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     while (!held)
         std::this_thread::yield();
-    std::thread buildThread([&window] {
+    std::atomic<bool> drawn{false};
+    std::thread buildThread([&window, &drawn] {
         window.DrawAhead();
+        drawn = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // However long a loaded machine takes to start the drawing ahead.
+    while (!window.renderer.IsDrawingAhead() && !drawn)
+        std::this_thread::yield();
     const auto asked = std::chrono::steady_clock::now();
     const std::unique_ptr<CGDImage> frame =
         window.Frame(kSymbolWindowSize, window.At(kSymbolWindowWidth / 2 + 5, kSymbolWindowHeight / 2));
     const auto waited = std::chrono::steady_clock::now() - asked;
+    answered = true;
     holder.join();
     buildThread.join();
     EXPECT_LT(waited, std::chrono::milliseconds(1000));
