@@ -204,7 +204,6 @@ void CBuildImageBase::Build()
     static std::atomic<std::uint64_t> lastSerial{0};
     m_buildSerial = ++lastSerial;
     RetirePictures();
-    ReadyBuildHeap();
 
     m_imageRect = ImageRect();
     const int width = m_imageRect.right - m_imageRect.left;
@@ -226,6 +225,13 @@ void CBuildImageBase::Build()
         {mapCentre.x - width / 2, mapCentre.y - height / 2, mapCentre.x + width / 2, mapCentre.y + height / 2},
         m_viewChartRect);
     m_pImageCoords = std::make_unique<CPictureCoords>(m_viewChartRect, m_pixelRect);
+
+    // The tiles the build lets go are gone before its heap is readied: the
+    // pages the readying faults in come after their memory went back, not
+    // on top of it.
+    if (m_pRenderer)
+        UnmarkTiles();
+    ReadyBuildHeap();
 
     m_pTipImage =
         m_tipsSizeOnly ? CGDImage::SizeOnly(width, m_scaledHeight) : PooledImage(width, m_scaledHeight, kNoTip);
@@ -276,7 +282,7 @@ void CBuildImageBase::ClearTilesInUse()
     m_pRenderer->GetTawsTiles().ClearInUse();
 }
 
-void CBuildImageBase::ResetRenderer()
+void CBuildImageBase::UnmarkTiles()
 {
     // Frames keep drawing the previous build meanwhile, and after it until
     // the window takes this one: only this build's frames sweep the tiles
@@ -291,8 +297,14 @@ void CBuildImageBase::ResetRenderer()
         COGLBackgroundLayer().MarkTilesKept(*this);
         m_pRenderer->RemoveUnusedTilesAhead();
         ClearTilesInUse();
+        // Their memory goes back before the build takes any of its own.
+        GiveBackFreeMemoryNow();
     }
-    lock = m_pRenderer->Lock();
+}
+
+void CBuildImageBase::ResetRenderer()
+{
+    CSingleLock* lock = m_pRenderer->Lock();
     m_pRenderer->ClearAirspaces();
     m_pRenderer->ClearAirways();
     m_pRenderer->ClearChartOutlines();

@@ -175,7 +175,10 @@ public:
     CMapTilesList* GetMapTiles() const { return m_pMapTiles; }
 
 private:
-    // The compositor's lists emptied and its tiles unmarked for this build.
+    // The compositor's tiles unmarked for this build, and those it does not
+    // keep let go when it lets them go first.
+    void UnmarkTiles();
+    // The compositor's lists emptied and the tiles of this build marked.
     void ResetRenderer();
     void ClearTilesInUse();
     void DeleteTips();

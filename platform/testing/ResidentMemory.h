@@ -21,6 +21,23 @@ inline long ResidentKb()
     return -1;
 }
 
+// The resident set's peak (VmHWM) starts again from what is resident now.
+inline void ResetResidentPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// MB: the highest the resident set went since the last ResetResidentPeak;
+// -1 when the system does not say.
+inline double ResidentPeakMB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6)) / 1024.0;
+    return -1;
+}
+
 // MB once the heap has given back what it can: what a piece of work leaves
 // held, read before and after it.
 inline double HeldResidentMB()

@@ -21,6 +21,7 @@
 #include "NavListGlobals.h"
 #include "OBSList.h"
 #include "RendererGlobals.h"
+#include "ResidentMemory.h"
 #include "RotatedCoordSystem.h"
 #include "RunQueueWait.h"
 #include "RunwayList.h"
@@ -418,11 +419,6 @@ inline double StatusMb(const std::string& field)
         if (line.compare(0, field.size() + 1, field + ":") == 0)
             return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024;
     return 0;
-}
-
-inline void ResetResidentPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // Rebuilds as the window makes them: a new builder over the same compositor.

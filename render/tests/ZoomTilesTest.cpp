@@ -15,6 +15,7 @@
 #include "PixelBlock.h"
 #include "QzPaths.h"
 #include "RendererGlobals.h"
+#include "ResidentMemory.h"
 #include "SanitizerBuild.h"
 #include "TerrainFixture.h"
 #include "TerrainTilesList.h"
@@ -189,6 +190,41 @@ TEST_F(ZoomTiles, TilesStillInViewAreKeptWithTheirTextures)
     EXPECT_GT(built.textureBytes, 0u);
     EXPECT_LE(built.textureBytes, before.textureBytes);
     EXPECT_EQ(built.pictureBytes, 0u);
+}
+
+// A zoom out of a closer level readies the heap of its build only once the
+// shown level's tiles are gone: readied first, the build faulted fresh pages
+// in on top of textures it was about to free, the highest the window's
+// memory went.
+TEST_F(ZoomTiles, AZoomsBuildFaultsNoPagesInBesideTheTilesItLetsGo)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    constexpr int kMapWidth = 1280;
+    constexpr int kMapHeight = 1024;
+    const std::unique_ptr<CBuildImageBase> shown = Builder(2, 6);
+    BuildWindowOver(m_renderer, *shown, kMapWidth, kMapHeight, kSeattleCentre);
+    FrameCopy(m_renderer, *shown, m_settings, {kMapWidth, kMapHeight}, kSeattleCentre);
+    const std::size_t shownBytes = HeldTiles(m_renderer).textureBytes;
+    // More than the readying takes.
+    ASSERT_GT(shownBytes, std::size_t(8) << 20);
+
+    const std::unique_ptr<CBuildImageBase> next = Builder(2, 3);
+    next->LetUnkeptTilesGoFirst();
+    // A cockpit page's build: no picture of its own beside the tiles.
+    next->LetMainPictureBeSizeOnly();
+    next->LetTipPictureBeSizeOnly();
+    const double before = HeldResidentMB();
+    ResetResidentPeak();
+    BuildWindowOver(m_renderer, *next, kMapWidth, kMapHeight, kSeattleCentre);
+    const double grownMb = ResidentPeakMB() - before;
+    const std::size_t nextBytes = HeldTiles(m_renderer).textureBytes;
+    ASSERT_LT(nextBytes, shownBytes / 2);
+    // The labels, lists and tiles of the wider view take less than the
+    // textures let go.
+    EXPECT_LT(grownMb, 1.0);
+    m_renderer.ReleaseLocked();
 }
 
 // The build thread draws the first frame of a pan's build ahead, which lets
