@@ -311,6 +311,9 @@ private:
     // Whether the map layers of a width x height frame take longer to draw
     // than to copy.
     bool MapLayersWorthKeeping(const SFrame& frame, int width, int height) const;
+    // How many navigation icons, user waypoints and labels the frame shows
+    // in its window, whatever else its lists hold.
+    long SymbolsInWindow(const SFrame& frame) const;
     // While the map is dragged: the map layers copied from the picture drawn
     // around the window, drawn first when the window has left it; false
     // when no such picture can be had.

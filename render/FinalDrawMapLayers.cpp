@@ -2,7 +2,7 @@
 // and the symbols over it (navigation icons, user waypoints, runways,
 // labels). A window repainting a still view (GPS ticks, hover tips, the
 // instruments) copies all of it back in one copy, as the base layer alone
-// is copied: the symbols of a wide view cost the software rasterizer more
+// is copied: a window full of symbols costs the software rasterizer more
 // than the copy. A map being dragged copies them from a picture drawn once
 // around the window. A build's first frame copies them from a picture drawn
 // on the build thread before the window shows the build.
@@ -11,6 +11,7 @@
 #include "FinalDrawFrame.h"
 
 #include "BuildImageBase.h"
+#include "DrawSingleIcon.h"
 #include "DrawTextItem.h"
 #include "DrawTextList.h"
 #include "GLContext.h"
@@ -21,6 +22,7 @@
 #include "RunwayList.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
+#include "WindowPart.h"
 
 #include <GL/gl.h>
 
@@ -32,9 +34,12 @@
 
 namespace {
 
-// What a symbol costs the software renderer in copied pixels (icons and
-// labels of the nation set at 1280 x 1024; an outline segment costs 150).
-constexpr long kCopiedPixelsPerSymbol = 400;
+// What a symbol in the window costs the software renderer in copied pixels,
+// beside the outlines under it at 150 a segment: fitted to frames of the
+// Washington and nation sets at 1280 x 1024, drawn whole and copied. One
+// outside the window is clipped before it reaches a pixel, and costs next
+// to nothing.
+constexpr long kCopiedPixelsPerSymbol = 2400;
 
 bool HasPictureLabel(const CDrawTextList* labels)
 {
@@ -44,13 +49,49 @@ bool HasPictureLabel(const CDrawTextList* labels)
     return false;
 }
 
+// Whether a symbol reaching reachPx around its anchor, a pixel of the
+// frame's picture from its origin, shows in the window.
+bool InWindow(const SWindowPart& window, POINT anchor, int reachPx)
+{
+    const POINT corners[4] = {anchor, anchor, anchor, anchor};
+    return window.Meets(corners, reachPx);
+}
+
+int Reach(const CGDImage& picture)
+{
+    return std::max(picture.GetWidth(), picture.GetHeight());
+}
+
 } // namespace
 
 bool CFinalDraw::MapLayersWorthKeeping(const SFrame& frame, int width, int height) const
 {
+    return BaseLayerSegments() * kCopiedPixelsPerSegment + SymbolsInWindow(frame) * kCopiedPixelsPerSymbol
+           > long{width} * height;
+}
+
+long CFinalDraw::SymbolsInWindow(const SFrame& frame) const
+{
+    // As the symbol passes place them: icons about their middles, labels
+    // from their corners, upright as the map turns.
+    const SWindowPart window(frame.pictureSize, frame.angleDeg);
+    long shown = 0;
+    for (int i = 0; i < m_navIcons.GetSize(); ++i) {
+        const auto& item = *static_cast<const CDrawSingleIcon*>(m_navIcons.GetAt(i));
+        if (const CGDImage* icon = item.GetIcon())
+            shown += InWindow(window, Project(frame, item.GetPosition()), Reach(*icon));
+    }
+    if (const CGDImage* icon = frame.userWaypoints.empty() ? nullptr : FindIconImage("waypoint.png"))
+        for (const CChartPoint& place : frame.userWaypoints)
+            shown += InWindow(window, Project(frame, place), Reach(*icon));
     const CDrawTextList* labels = frame.builder.GetLabelList();
-    const long symbols = m_navIcons.GetSize() + (labels ? labels->GetSize() : 0);
-    return BaseLayerSegments() * kCopiedPixelsPerSegment + symbols * kCopiedPixelsPerSymbol > long{width} * height;
+    for (int i = 0; labels && i < labels->GetSize(); ++i) {
+        const CDrawTextItem& label = *labels->ItemAt(i);
+        const CGDImage* picture = label.GetPicture();
+        const SIZE size = picture ? SIZE{picture->GetWidth(), picture->GetHeight()} : label.GetSize();
+        shown += InWindow(window, RelativeTo(label.GetPosition(), frame.origin), size.cx + size.cy);
+    }
+    return shown;
 }
 
 std::vector<CChartPoint> CFinalDraw::UserWaypointPlaces()

@@ -3,6 +3,7 @@
 // copied frames must be the drawn ones, pixel for pixel, and a symbol that
 // changes under a still map must show at once.
 
+#include "ActiveReceiverFixture.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "DrawSingleIcon.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using MapLayersCache = GLTest;
+using TurnedMapLayersCache = ActiveReceiverTest;
 
 TEST_F(MapLayersCache, FramesOfAStillMapWithSymbolsAreTheDrawnFrame)
 {
@@ -139,6 +141,60 @@ TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
         EXPECT_EQ(DifferentPixels(*window.Frame(), *changed), 0) << "frame " << frame;
     UseMaster();
     EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), 1);
+}
+
+TEST_F(TurnedMapLayersCache, WhatTheWindowShowsDecidesWhetherItsLayersAreKept)
+{
+    // Symbols outside the window are clipped before they reach a pixel: a
+    // window full of them keeps its layers for the frames after its first,
+    // and the one drawn ahead on the build thread; a window among as many
+    // that lie around it draws them, turned with a track-up map too. Kept
+    // or drawn, every frame is the first, drawn whole.
+    struct SCase {
+        const char* what;
+        // Icons on a grid over this part of the picture (window pixels
+        // before the turn), so many across and down.
+        RECT spread;
+        int across;
+        int down;
+        double trackDeg;
+        bool kept;
+    };
+    const SCase cases[] = {
+        {"a window full of symbols", {20, 20, 180, 80}, 8, 5, 0, true},
+        {"many symbols around the window", {-300, -200, -40, -40}, 10, 6, 0, false},
+        {"turned over symbols above the window", {80, -45, 120, -15}, 8, 5, 90, true},
+        {"turned from symbols at its ends", {5, 20, 35, 80}, 10, 6, 90, false},
+        {"turned at an odd angle over symbols above the window", {80, -45, 120, -15}, 8, 5, 37, true},
+    };
+    Prefs().SetOrientation(1);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs().SetCourse(c.trackDeg);
+        const auto windowOfCase = [&c] {
+            auto window = std::make_unique<SSymbolWindow>();
+            // The outlines alone would make it worth keeping: only its
+            // symbols are left.
+            window->renderer.GetAirspaceList().DeleteAll();
+            for (int row = 0; row < c.down; ++row)
+                for (int column = 0; column < c.across; ++column)
+                    window->AddIcon(CDrawSingleIcon::kNdb,
+                                    c.spread.left + (c.spread.right - c.spread.left) * column / (c.across - 1),
+                                    c.spread.top + (c.spread.bottom - c.spread.top) * row / (c.down - 1), 0x00C0C0);
+            return window;
+        };
+        // One window at a time: the user waypoints are the program's.
+        std::unique_ptr<CGDImage> drawn = windowOfCase()->Frame();
+        const auto window = windowOfCase();
+        window->renderer.PrepareMapLayers(window->builder, window->settings, kSymbolWindowSize, kSeattleCentre,
+                                          c.trackDeg, {});
+        UseMaster();
+        EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), c.kept ? 1 : 0) << "drawn ahead";
+        for (int frame = 1; frame <= 3; ++frame)
+            EXPECT_EQ(DifferentPixels(*window->Frame(), *drawn), 0) << "frame " << frame;
+        UseMaster();
+        EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), c.kept ? 1 : 0);
+    }
 }
 
 } // namespace
