@@ -2,7 +2,9 @@
 // to, and no drawn page kept while hidden.
 
 #include "PdfViewWnd.h"
+#include "SanitizerBuild.h"
 #include "ScratchFolder.h"
+#include "WrittenBlocksGoBack.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -113,6 +116,37 @@ TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
     DrawPagesOnThisThread(viewer);
     EXPECT_EQ(viewer.GetView()->verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(SettledPicture(viewer), before);
+    RemoveScratchFolder(folder);
+}
+
+// The pages a hidden view let go go back to the system: nothing else may
+// give back for a long while (the Reports tab left for the Updater or the
+// web pages, where no map is built).
+TEST(PdfViewWnd, HiddenGivesBackThePagesItLetGo)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
+    const std::string path = (folder / "report.pdf").string();
+    WriteThreePages(path);
+    CPdfViewWnd viewer;
+    viewer.resize(300, 200);
+    viewer.ShowFile(path);
+    DrawPagesOnThisThread(viewer);
+    viewer.show();
+    SettledPicture(viewer);
+
+    // Written blocks stand for the pages' memory, freed below a block still
+    // in use, where the heap keeps them until told.
+    CWrittenBlocks pages;
+    void* const inUse = std::malloc(CWrittenBlocks::kBytes);
+    pages.Free();
+    const long freedKb = ResidentKb();
+
+    viewer.hide();
+    EXPECT_TRUE(WrittenBlocksGoBackFrom(freedKb));
+    std::free(inUse);
     RemoveScratchFolder(folder);
 }
 
