@@ -1173,17 +1173,7 @@ TEST_F(CockpitListsTest, ClosingTheDirectToWindowGivesBackTheMemoryItFreed)
     CDirectToMainWnd window(nullptr, &recent);
     ShowTile(window);
     window.GetSearch()->SetText("SEA");
-
-    // Written blocks stand for what the window freed, below a block still in
-    // use, where the heap keeps them until told.
-    CWrittenBlocks freed;
-    void* const inUse = std::malloc(CWrittenBlocks::kBytes);
-    freed.Free();
-    const long freedKb = ResidentKb();
-
-    window.hide();
-    EXPECT_TRUE(WrittenBlocksGoBackFrom(freedKb));
-    std::free(inUse);
+    EXPECT_TRUE(FreedBlocksGoBackAfter([&] { window.hide(); }));
 }
 
 namespace {
