@@ -15,6 +15,7 @@
 #include "RgbColours.h"
 #include "RotatedCoordSystem.h"
 #include "TipElement.h"
+#include "TipHits.h"
 
 #include <algorithm>
 #include <map>
@@ -109,6 +110,17 @@ void CBuildImageBase::RetirePictures()
          {&m_pMainImage, &m_pTipImage, &m_pOverlayImage, &m_pCompositeImage, &m_pRotatedBackground})
         Retire(*picture);
     m_pLabelList.reset();
+}
+
+int CBuildImageBase::TipIndexAt(POINT pixel) const
+{
+    const CGDImage* picture = GetTipHits();
+    const auto inside = [pixel](const auto& hits) {
+        return pixel.x >= 0 && pixel.y >= 0 && pixel.x < hits.GetWidth() && pixel.y < hits.GetHeight();
+    };
+    if (m_pTipRuns)
+        return inside(*m_pTipRuns) ? m_pTipRuns->GetPixel(pixel.x, pixel.y) : kNoTip;
+    return picture && inside(*picture) ? picture->GetPixel(pixel.x, pixel.y) : kNoTip;
 }
 
 void CBuildImageBase::DeleteTips()
@@ -233,6 +245,7 @@ void CBuildImageBase::Build()
         UnmarkTiles();
     ReadyBuildHeap();
 
+    m_pTipRuns.reset();
     m_pTipImage =
         m_tipsSizeOnly ? CGDImage::SizeOnly(width, m_scaledHeight) : PooledImage(width, m_scaledHeight, kNoTip);
     DeleteTips();
@@ -266,6 +279,12 @@ void CBuildImageBase::Build()
     // The occupancy mask only serves the placing: its memory goes back now
     // rather than with the build.
     m_pLabelList->DropMask();
+    if (m_tipsAsRuns && !m_tipsSizeOnly) {
+        // The picture goes to the pool, whose discard below lets its pixels go.
+        m_pTipRuns = std::make_unique<CTipHits>(*m_pTipImage);
+        Retire(m_pTipImage);
+        m_pTipImage = CGDImage::SizeOnly(width, m_scaledHeight);
+    }
     CBuildPicturePool::Shared().DiscardKept();
     GiveBackFreeMemory();
     m_built = 1;

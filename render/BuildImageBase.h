@@ -38,6 +38,7 @@ class CFinalDraw;
 class CGDImage;
 class CMapTilesList;
 class CRotatedCoordSystem;
+class CTipHits;
 
 class CBuildImageBase : public CCoreThreadObject {
 public:
@@ -88,6 +89,10 @@ public:
     // item menu): the tip picture is one of its size alone, into which the
     // layers paint no items (GetTipsToDraw).
     void LetTipPictureBeSizeOnly() { m_tipsSizeOnly = true; }
+    // For a window that reads the items under the pointer only from the
+    // finished build (TipIndexAt): once built, the tip picture keeps its
+    // size alone and the items' footprints are kept as runs (CTipHits).
+    void KeepTipsAsRuns() { m_tipsAsRuns = true; }
     // For a window that shows no frame of the build before this one until
     // this one is done (a zoom, another background): the tiles of the
     // window's renderer this build does not keep go before it reads its
@@ -99,8 +104,12 @@ public:
     void LetTilesGo() { m_tilesGone = true; }
     bool HasItsTiles() const { return !m_tilesGone; }
     // The tip picture to read the items under the pointer from; null when
-    // it has only its size.
-    const CGDImage* GetTipHits() const { return m_tipsSizeOnly ? nullptr : m_pTipImage.get(); }
+    // it has only its size, and once the build keeps them as runs.
+    const CGDImage* GetTipHits() const { return m_tipsSizeOnly || m_pTipRuns ? nullptr : m_pTipImage.get(); }
+    // The index of the tip item whose footprint covers that pixel of the
+    // picture, from the tip picture or its runs; kNoTip where there is
+    // none, outside the picture, and when no one reads the items.
+    int TipIndexAt(POINT pixel) const;
     // The tip picture a layer paints each item's footprint into, in the
     // value of its tip's index; null when no one reads the items, and the
     // layers paint none.
@@ -201,6 +210,7 @@ private:
     std::unique_ptr<CGDImage> m_pOverlayImage;
     std::unique_ptr<CGDImage> m_pCompositeImage;
     std::unique_ptr<CGDImage> m_pTipImage;
+    std::unique_ptr<CTipHits> m_pTipRuns;
     std::unique_ptr<CCoreList> m_pTipList;
     std::unique_ptr<CGDImage> m_pRotatedBackground;
     std::unique_ptr<CDrawTextList> m_pLabelList;
@@ -228,6 +238,7 @@ private:
     bool m_tiled;
     bool m_mainSizeOnly = false;
     bool m_tipsSizeOnly = false;
+    bool m_tipsAsRuns = false;
     bool m_unkeptTilesGoFirst = false;
     bool m_tilesGone = false;
 };

@@ -106,9 +106,10 @@ std::unique_ptr<CBuildImageBase> CMapWnd::NewBuilder()
     auto builder = std::make_unique<CBuildImageBase>(GetZoomLevel(), m_pSettings, MapGlobals().mapTiles,
                                                      MapGlobals().dataFolder, g_pFindIcon, false);
     builder->SetRenderer(m_pRenderer.get());
-    // The frames draw the build through the compositor; hover tips read the
-    // tip picture.
+    // The frames draw the build through the compositor; hover tips and the
+    // item menu read the finished build's tips.
     builder->LetMainPictureBeSizeOnly();
+    builder->KeepTipsAsRuns();
     // A map in a tile has no item menu, and shows hover tips in route mode
     // alone.
     if (m_inTile && m_mouseMode != kModeRoute)
@@ -390,11 +391,7 @@ int CMapWnd::ItemIndexAt(POINT windowPoint) const
 {
     if (!m_pShownBuilder)
         return -1;
-    const CGDImage* hits = m_pShownBuilder->GetTipHits();
-    const POINT q = PicturePixelAt(windowPoint);
-    if (!hits || q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
-        return -1;
-    return hits->GetPixel(q.x, q.y);
+    return m_pShownBuilder->TipIndexAt(PicturePixelAt(windowPoint));
 }
 
 CTipElement* CMapWnd::ItemAt(int index) const

@@ -271,10 +271,7 @@ void CMapWnd::ShowHoverTip(POINT point)
 {
     if (ShowWeatherTip(point))
         return;
-    const CGDImage* hits = m_pShownBuilder->GetTipHits();
-    const POINT q = PicturePixelAt(point);
-    const bool onPicture = hits && q.x >= 0 && q.y >= 0 && q.x < hits->GetWidth() && q.y < hits->GetHeight();
-    const int index = onPicture ? hits->GetPixel(q.x, q.y) : -1;
+    const int index = ItemIndexAt(point);
     const CCoreList* items = m_pShownBuilder->GetTipList();
     if (!items || index < 0 || index >= items->GetSize() || !m_pSettings->GetMapPrefsList()->GetNavToolTip()) {
         m_hoverIndex = -1;

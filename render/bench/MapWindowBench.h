@@ -160,13 +160,14 @@ struct SMapWindow {
     bool inTile = false;
 
     // A builder over the compositor, its view around the centre, told what
-    // the map window tells it: the compositor draws it, and a map in a tile
-    // reads no items.
+    // the map window tells it: the compositor draws it, the items under the
+    // pointer are kept as runs, and a map in a tile reads no items.
     std::unique_ptr<CBuildImageBase> NewBuilder()
     {
         auto builder = std::make_unique<CBuildImageBase>(level, &settings, nullptr, root, FindBenchIcon, false);
         builder->SetRenderer(&renderer);
         builder->LetMainPictureBeSizeOnly();
+        builder->KeepTipsAsRuns();
         if (inTile)
             builder->LetTipPictureBeSizeOnly();
         const POINT pixel = builder->GetProjection()->PointToPixel(centre);

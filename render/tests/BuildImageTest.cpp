@@ -258,6 +258,67 @@ TEST(BuildImage, AWindowThatReadsNoItemsKeepsNoTipPixels)
     }
 }
 
+// Paints item footprints of each shape a row of the tip picture holds: at
+// either end of a row, one pixel, a whole row, two items side by side.
+class CTipPainter : public CBaseLayer {
+public:
+    void Draw(CGDImage*, int) override
+    {
+        CGDImage* tips = GetOwner()->GetTipsToDraw();
+        const int width = tips->GetWidth();
+        for (int x = 0; x < width; ++x) {
+            if (x < 40 || x >= width - 30)
+                tips->SetPixel(x, 3, x < 40 ? 0 : 1);
+            tips->SetPixel(x, 9, 3);
+        }
+        tips->SetPixel(500, 7, 2);
+        for (int y = 100; y < 140; ++y)
+            for (int x = 700; x < 760; ++x)
+                tips->SetPixel(x, y, x < 730 ? 4 : 5);
+    }
+};
+
+// A window that reads the items only from the finished build keeps them as
+// runs: each pixel, and each point beside the picture, tells the item the
+// picture tells, while the picture, painted during the build, keeps its
+// size alone and holds no memory once built.
+TEST(BuildImage, TipsKeptAsRunsTellTheItemsThePictureTells)
+{
+    const auto paintedBy = [](bool asRuns) {
+        return [asRuns](CBuildImageBase& builder) {
+            if (asRuns)
+                builder.KeepTipsAsRuns();
+            builder.AddLayer(new CTipPainter);
+        };
+    };
+    const SComposedBuild pictureBuild(paintedBy(false));
+    const SComposedBuild runsBuild(paintedBy(true));
+    const CBuildImageBase& picture = *pictureBuild.view.builder;
+    const CBuildImageBase& runs = *runsBuild.view.builder;
+    const CGDImage& painted = *picture.GetTipImage();
+    const CGDImage& sizeOnly = *runs.GetTipImage();
+    ASSERT_EQ(sizeOnly.GetWidth(), painted.GetWidth());
+    ASSERT_EQ(sizeOnly.GetHeight(), painted.GetHeight());
+    EXPECT_GE(runsBuild.probe->tipPages, WholePixelPages(sizeOnly));
+    EXPECT_EQ(ResidentPixelPages(sizeOnly), 0);
+    EXPECT_EQ(runs.GetTipHits(), nullptr);
+    EXPECT_EQ(picture.GetTipHits(), &painted);
+
+    long differing = 0;
+    for (int y = -1; y <= painted.GetHeight(); ++y) {
+        for (int x = -1; x <= painted.GetWidth(); ++x) {
+            const bool inside = x >= 0 && y >= 0 && x < painted.GetWidth() && y < painted.GetHeight();
+            const int told = inside ? painted.GetPixel(x, y) : CBuildImageBase::kNoTip;
+            differing += runs.TipIndexAt({x, y}) != told || picture.TipIndexAt({x, y}) != told;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    const POINT items[] = {{0, 3}, {painted.GetWidth() - 1, 3}, {500, 7}, {1000, 9}, {729, 120}, {730, 120}};
+    for (int item = 0; item < 6; ++item)
+        EXPECT_EQ(runs.TipIndexAt(items[item]), item);
+    EXPECT_EQ(runs.TipIndexAt({501, 7}), CBuildImageBase::kNoTip);
+}
+
 // The application's main thread: records the build-done messages.
 class CBuildDoneQueue : public IApplication {
 public:

@@ -1,5 +1,7 @@
 #include "PdfViewWnd.h"
 
+#include "FreeMemoryGiveBack.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -141,6 +143,9 @@ void CPdfViewWnd::hideEvent(QHideEvent* event)
     // no widget may be made while the window holding this one is deleted.
     m_pResizeSettle->stop();
     ReleaseDocument(m_pView);
+    // The tab shown in its place may build nothing that would give back
+    // what the pages held (some 8 MB of the heap for a report).
+    GiveBackFreeMemorySoon();
 }
 
 void CPdfViewWnd::showEvent(QShowEvent* event)

@@ -2,8 +2,8 @@
 // Shows one PDF file, page after page, fitted to the window's width. The
 // file is read once and not held open, so the program may remove or replace
 // it while it shows. Hidden (another tab chosen, the main window left for
-// the cockpit), the view lets its drawn pages go; shown again, it draws them
-// anew where it was scrolled to. Each file shown, each showing after a
+// the cockpit), the view lets its drawn pages go and gives their memory
+// back; shown again, it draws them anew where it was scrolled to. Each file shown, each showing after a
 // hiding, and each resize once it has settled gets a fresh page view: the old one keeps, and
 // may still be drawing on its own thread, pages of what was shown before or
 // of a size the window passed through.

@@ -255,16 +255,13 @@ TEST_F(ChartLayerMaps, TheMapOffersTheDirectoryEntryOfAnAirportThatHasOne)
     g_pZuriraZaruvData = new CZuriraZaruvStateList;
     g_pZuriraZaruvData->LoadAllStates(kDataRoot + "US/US/FG/");
     auto map = Show<CMapWnd>(7);
-    const CGDImage* hits = map->GetShownBuilder()->GetTipImage();
-    const CCoreList* items = map->GetShownBuilder()->GetTipList();
-    ASSERT_TRUE(hits && items);
+    const CBuildImageBase* built = map->GetShownBuilder();
+    const CCoreList* items = built->GetTipList();
+    ASSERT_TRUE(items);
     std::set<std::string> offered, notOffered;
     for (int y = 0; y < map->height(); y += 2)
         for (int x = 0; x < map->width(); x += 2) {
-            const POINT q{x + map->GetScrollOrigin().x, y + map->GetScrollOrigin().y};
-            if (q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
-                continue;
-            const int index = hits->GetPixel(q.x, q.y);
+            const int index = built->TipIndexAt({x + map->GetScrollOrigin().x, y + map->GetScrollOrigin().y});
             const auto* item = index > 0 && index < items->GetSize()
                                    ? reinterpret_cast<const CTipElement*>(items->GetAt(index))
                                    : nullptr;
@@ -294,16 +291,13 @@ TEST_F(ChartLayerMaps, TheMapOffersTheDirectoryEntryOfAnAirportThatHasOne)
 // for, when one is); x is -1 when none is.
 POINT PointWithATip(const CMapWnd& map, const std::function<bool(const CTipElement&)>& wanted = nullptr)
 {
-    const CGDImage* hits = map.GetShownBuilder()->GetTipImage();
-    const CCoreList* items = map.GetShownBuilder()->GetTipList();
-    if (!hits || !items)
+    const CBuildImageBase* built = map.GetShownBuilder();
+    const CCoreList* items = built->GetTipList();
+    if (!items)
         return {-1, -1};
     for (int y = 0; y < map.height(); ++y)
         for (int x = 0; x < map.width(); ++x) {
-            const POINT q{x + map.GetScrollOrigin().x, y + map.GetScrollOrigin().y};
-            if (q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
-                continue;
-            const int index = hits->GetPixel(q.x, q.y);
+            const int index = built->TipIndexAt({x + map.GetScrollOrigin().x, y + map.GetScrollOrigin().y});
             if (index >= 0 && index < items->GetSize()
                 && (!wanted || wanted(*reinterpret_cast<const CTipElement*>(items->GetAt(index)))))
                 return {x, y};
@@ -426,12 +420,11 @@ TEST_F(ChartLayerMaps, AHoverTipGoesWithTheViewItWasReadFrom)
 // there is none.
 std::string TipTextAt(const CMapWnd& map, POINT at)
 {
-    const CGDImage* hits = map.GetShownBuilder()->GetTipImage();
-    const CCoreList* items = map.GetShownBuilder()->GetTipList();
-    const POINT q{at.x + map.GetScrollOrigin().x, at.y + map.GetScrollOrigin().y};
-    if (!hits || !items || q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
+    const CBuildImageBase* built = map.GetShownBuilder();
+    const CCoreList* items = built->GetTipList();
+    if (!items)
         return {};
-    const int index = hits->GetPixel(q.x, q.y);
+    const int index = built->TipIndexAt({at.x + map.GetScrollOrigin().x, at.y + map.GetScrollOrigin().y});
     return index >= 0 && index < items->GetSize() ? reinterpret_cast<const CTipElement*>(items->GetAt(index))->GetText()
                                                   : std::string();
 }

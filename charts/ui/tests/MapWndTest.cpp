@@ -457,15 +457,16 @@ TEST_F(MapWndFixture, ContextMenuGraysOnlyWhatCannotBeDone)
     EXPECT_EQ(map->BuildContextMenu({100, 100}), nullptr);
 }
 
-// The tip picture, as large as the build's, holds memory only where items
-// under the pointer are read: hover tips in route mode and the item menu,
-// which a map in a tile (the in-flight pages) does not have.
-TEST_F(MapWndFixture, OnlyAMapThatReadsItemsUnderThePointerKeepsTipPixels)
+// The tip picture, as large as the build's, holds no memory once the build
+// is done: a map that reads the items under the pointer (hover tips in
+// route mode and the item menu, which a map in a tile, as on the in-flight
+// pages, does not have) finds them in the runs kept of it.
+TEST_F(MapWndFixture, NoShownMapKeepsTipPixelsAndOnlyOneThatReadsItemsUnderThePointerFindsThem)
 {
     struct SCase {
         bool inTile;
         int mode;
-        bool keeps;
+        bool reads;
     };
     // A picture of a page's size: a small one is not a block of its own.
     map->resize(1000, 800);
@@ -478,9 +479,13 @@ TEST_F(MapWndFixture, OnlyAMapThatReadsItemsUnderThePointerKeepsTipPixels)
         ASSERT_TRUE(PaintAndWaitForImage());
         const CBuildImageBase& shown = *map->GetShownBuilder();
         const CGDImage& tips = *shown.GetTipImage();
-        EXPECT_EQ(ResidentPixelPages(tips) >= WholePixelPages(tips), c.keeps);
-        EXPECT_EQ(ResidentPixelPages(tips) == 0, !c.keeps);
-        EXPECT_EQ(shown.GetTipHits() == &tips, c.keeps);
+        EXPECT_EQ(ResidentPixelPages(tips), 0);
+        EXPECT_EQ(shown.GetTipHits(), nullptr);
+        int itemPixels = 0;
+        for (int y = 0; y < tips.GetHeight(); ++y)
+            for (int x = 0; x < tips.GetWidth(); ++x)
+                itemPixels += shown.TipIndexAt({x, y}) != CBuildImageBase::kNoTip;
+        EXPECT_EQ(itemPixels > 0, c.reads);
     }
 }
 

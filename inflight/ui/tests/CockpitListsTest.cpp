@@ -34,7 +34,7 @@
 #include "PageVectorWnd.h"
 #include "PointPickerWnd.h"
 #include "QzPaths.h"
-#include "ResidentMemory.h"
+#include "WrittenBlocksGoBack.h"
 #include "SanitizerBuild.h"
 #include "RendererGlobals.h"
 #include "RouteList.h"
@@ -128,18 +128,6 @@ protected:
         window.resize(1000, 700);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    // Whether the resident set falls, within a few seconds, by a third of
-    // the written blocks below `fromKb`: the trim does not reach all of the
-    // heap's free pages here (about 18 of the 32 MB come back), and a window
-    // that gives back nothing gives back none.
-    static ::testing::AssertionResult WrittenBlocksGoBackFrom(long fromKb)
-    {
-        const long givenBackKb = CWrittenBlocks::kTotalKb / 3;
-        if (QTest::qWaitFor([&] { return ResidentKb() < fromKb - givenBackKb; }, 5000))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "resident before " << fromKb << " KB, after " << ResidentKb() << " KB";
     }
 
     // Lists the departure's SIDs and shows the picker, tall enough for all.
@@ -1185,17 +1173,7 @@ TEST_F(CockpitListsTest, ClosingTheDirectToWindowGivesBackTheMemoryItFreed)
     CDirectToMainWnd window(nullptr, &recent);
     ShowTile(window);
     window.GetSearch()->SetText("SEA");
-
-    // Written blocks stand for what the window freed, below a block still in
-    // use, where the heap keeps them until told.
-    CWrittenBlocks freed;
-    void* const inUse = std::malloc(CWrittenBlocks::kBytes);
-    freed.Free();
-    const long freedKb = ResidentKb();
-
-    window.hide();
-    EXPECT_TRUE(WrittenBlocksGoBackFrom(freedKb));
-    std::free(inUse);
+    EXPECT_TRUE(FreedBlocksGoBackAfter([&] { window.hide(); }));
 }
 
 namespace {

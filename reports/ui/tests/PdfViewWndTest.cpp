@@ -2,7 +2,9 @@
 // to, and no drawn page kept while hidden.
 
 #include "PdfViewWnd.h"
+#include "SanitizerBuild.h"
 #include "ScratchFolder.h"
+#include "WrittenBlocksGoBack.h"
 
 #include <QImage>
 #include <QPainter>
@@ -86,18 +88,30 @@ void ResizeWhilePagesAreDrawn(CPdfViewWnd& viewer, QSize size)
     QThread::msleep(200);
 }
 
+// A viewer of 300 x 200 showing a file of three pages, drawn on this
+// thread, in a scratch folder it removes as it goes.
+struct SShownReport {
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
+    CPdfViewWnd viewer;
+
+    SShownReport()
+    {
+        const std::string path = (folder / "report.pdf").string();
+        WriteThreePages(path);
+        viewer.resize(300, 200);
+        viewer.ShowFile(path);
+        DrawPagesOnThisThread(viewer);
+        viewer.show();
+    }
+    ~SShownReport() { RemoveScratchFolder(folder); }
+};
+
 } // namespace
 
 TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
 {
-    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
-    const std::string path = (folder / "report.pdf").string();
-    WriteThreePages(path);
-    CPdfViewWnd viewer;
-    viewer.resize(300, 200);
-    viewer.ShowFile(path);
-    DrawPagesOnThisThread(viewer);
-    viewer.show();
+    SShownReport report;
+    CPdfViewWnd& viewer = report.viewer;
     ASSERT_EQ(viewer.GetPageCount(), 3);
     QTest::qWait(100);
     viewer.GetView()->verticalScrollBar()->setValue(viewer.GetView()->verticalScrollBar()->maximum() / 2);
@@ -113,7 +127,19 @@ TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
     DrawPagesOnThisThread(viewer);
     EXPECT_EQ(viewer.GetView()->verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(SettledPicture(viewer), before);
-    RemoveScratchFolder(folder);
+}
+
+// The pages a hidden view let go go back to the system: nothing else may
+// give back for a long while (the Reports tab left for the Updater or the
+// web pages, where no map is built).
+TEST(PdfViewWnd, HiddenGivesBackThePagesItLetGo)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    SShownReport report;
+    SettledPicture(report.viewer);
+    EXPECT_TRUE(FreedBlocksGoBackAfter([&] { report.viewer.hide(); }));
 }
 
 // A file shown while the view is hidden comes out as in a view never hidden.
