@@ -2,7 +2,6 @@
 
 #include "DrawState.h"
 #include "GLTexture.h"
-#include "LayerCopy.h"
 #include "OGLImage.h"
 #include "OpenGLColor.h"
 #include "OpenGLOb.h"
@@ -10,30 +9,11 @@
 
 #include <GL/gl.h>
 
-#include <bit>
 #include <memory>
 
 namespace firstdrawings {
 
 namespace {
-
-// The driver compiles textures whose sides are powers of two apart from the
-// others: a small side of the same sort as the given one.
-int SmallSideLike(int side)
-{
-    return std::has_single_bit(static_cast<unsigned>(side)) ? 4 : 3;
-}
-
-void DrawLayerCopy(const COpenGLOb& gl)
-{
-    // The copy of a window-sized target, whose sides are of the window's sorts.
-    const int width = SmallSideLike(gl.GetWidth());
-    const int height = SmallSideLike(gl.GetHeight());
-    CLayerCopy copy;
-    if (copy.Take(width, height))
-        copy.DrawBack(width, height);
-    copy.Release();
-}
 
 // The driver compiles textures whose sides are powers of two apart from the
 // others, and each way round: tiles and icons have sides of powers of two,
@@ -179,7 +159,6 @@ void Draw(COpenGLOb& gl, int kind)
     case 8: DrawTexturedQuad(gl, farCorner, kWidthOther); break;
     case 9: DrawTexturedQuad(gl, farCorner, kHeightOther); break;
     case 10: DrawTexturedQuad(gl, farCorner, kBothOther); break;
-    case 11: DrawLayerCopy(gl); break;
     default: break;
     }
     glMatrixMode(GL_MODELVIEW);

@@ -19,10 +19,11 @@ constexpr int kTargetSide = 4;
 // The kinds, each about as costly to compile, in the order a first frame
 // needs them: a build's first frame draws textures (the background tiles)
 // and segments (grid, airways), the airspace display list, the stacked
-// icons, the runways, then the labels, and last takes the copy of its map
-// layers that the next frames copy back. A short build's first frame comes
-// before the warm-up is done, and then finds ready what it draws first.
-constexpr int kKindCount = 12;
+// icons, the runways, then the labels. A short build's first frame comes
+// before the warm-up is done, and then finds ready what it draws first. The
+// copy of its map layers that it takes, and the next frames copy back, is
+// copied as its bytes lie, with nothing to compile.
+constexpr int kKindCount = 11;
 
 // Kind number kind (0 to kKindCount - 1) drawn through gl's primitives,
 // over the whole of the window of gl's drawing size, squeezed into the

@@ -12,6 +12,9 @@
 #include "OGLImage.h"
 #include "TextureTile.h"
 
+#include <GL/gl.h>
+#include <GL/glext.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -194,6 +197,92 @@ TEST_F(BaseLayerCache, ALayerCopyHoldsTheWindowsOwnPixels)
                 wrong += pixel[0] != (red ? 255 : 0) || pixel[1] != (red ? 0 : 255) || pixel[2] != 0;
             }
         EXPECT_EQ(wrong, 0);
+        copy.Release();
+    }
+}
+
+// Each pixel of a target of the layer copy tests of its own colour.
+std::uint32_t PatternRgba(int x, int y)
+{
+    return 0xFF000000u | std::uint32_t(100 + x + y) << 16 | std::uint32_t(7 * y) << 8 | std::uint32_t(5 * x);
+}
+
+// A framebuffer object with a texture of that size as its colour, bound
+// while it lives.
+class CObjectTarget {
+public:
+    CObjectTarget(int width, int height)
+    {
+        glGenTextures(1, &m_texture);
+        glBindTexture(GL_TEXTURE_2D, m_texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &m_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+    }
+    ~CObjectTarget()
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &m_framebuffer);
+        glDeleteTextures(1, &m_texture);
+    }
+    CObjectTarget(const CObjectTarget&) = delete;
+    CObjectTarget& operator=(const CObjectTarget&) = delete;
+
+private:
+    GLuint m_texture = 0;
+    GLuint m_framebuffer = 0;
+};
+
+// A copy's part drawn back from any corner is the target's pixels there,
+// row for row, whichever target it was taken from and drawn into: the
+// window system's (a pbuffer) keeps its rows the other way round from a
+// framebuffer object's.
+TEST_F(BaseLayerCache, ALayerCopysPartIsDrawnBackRowForRowBetweenTargetsOfEitherKind)
+{
+    constexpr int kTakenWidth = 40;
+    constexpr int kTakenHeight = 30;
+    constexpr int kPartWidth = 24;
+    constexpr int kPartHeight = 16;
+    struct SCase {
+        bool takenFromObject;
+        bool drawnIntoObject;
+        int left;
+        int bottom;
+    };
+    const SCase cases[] = {{false, false, 0, 0}, {false, false, 9, 5},  {false, false, 16, 14},
+                           {true, true, 9, 5},   {false, true, 9, 5},   {true, false, 16, 14}};
+    ASSERT_TRUE(m_master->SetRenderTarget(kTakenWidth, kTakenHeight));
+    std::vector<std::uint32_t> pattern;
+    for (int y = 0; y < kTakenHeight; ++y)
+        for (int x = 0; x < kTakenWidth; ++x)
+            pattern.push_back(PatternRgba(x, y));
+    for (const SCase& each : cases) {
+        SCOPED_TRACE(testing::Message() << (each.takenFromObject ? "object" : "pbuffer") << " to "
+                                        << (each.drawnIntoObject ? "object" : "pbuffer") << " from " << each.left
+                                        << ", " << each.bottom);
+        CLayerCopy copy;
+        {
+            const auto from = each.takenFromObject ? std::make_unique<CObjectTarget>(kTakenWidth, kTakenHeight) : nullptr;
+            glWindowPos2i(0, 0);
+            glDrawPixels(kTakenWidth, kTakenHeight, GL_BGRA, GL_UNSIGNED_BYTE, pattern.data());
+            ASSERT_TRUE(copy.Take(kTakenWidth, kTakenHeight));
+        }
+        const auto into = each.drawnIntoObject ? std::make_unique<CObjectTarget>(kTakenWidth, kTakenHeight) : nullptr;
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        copy.DrawBack(kPartWidth, kPartHeight, each.left, each.bottom);
+        std::vector<std::uint32_t> drawn(std::size_t(kPartWidth) * kPartHeight);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kPartWidth, kPartHeight, GL_BGRA, GL_UNSIGNED_BYTE, drawn.data());
+        int wrong = 0;
+        for (int y = 0; y < kPartHeight; ++y)
+            for (int x = 0; x < kPartWidth; ++x)
+                wrong += drawn[std::size_t(y) * kPartWidth + x] != PatternRgba(each.left + x, each.bottom + y);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         copy.Release();
     }
 }
