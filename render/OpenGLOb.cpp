@@ -135,8 +135,11 @@ bool COpenGLOb::BeginFrame(bool clear)
 
 void COpenGLOb::ClearTarget()
 {
+    // The colours alone: no pass of a flat drawing tests depth, and the
+    // software driver would fill the depth buffer too, pixel by pixel, with
+    // every frame drawn whole.
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 bool COpenGLOb::BeginFrameOn(CGLContext& context, bool clear)

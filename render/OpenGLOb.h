@@ -80,7 +80,8 @@ public:
     // The same with another context of the program (one drawing ahead of
     // the frames on another thread), given a target of the drawing size.
     bool BeginFrameOn(CGLContext& context, bool clear = true);
-    // Clears the current target to opaque black.
+    // Clears the current target's colours to opaque black; its depth buffer
+    // is left as it is.
     static void ClearTarget();
     // Pops the matrix; with readBack the frame as a picture (0x00RRGGBB,
     // rows top-down), else null; finishes the frame and releases the

@@ -327,6 +327,25 @@ TEST_F(OpenGLOb, AFrameTargetKeepsAShallowDepthBuffer)
     frame.End();
 }
 
+// Nor is its depth buffer cleared with the colours: the software driver
+// would fill it pixel by pixel with every frame for nothing.
+TEST_F(OpenGLOb, AFrameClearsItsColoursAndLeavesItsDepthAlone)
+{
+    SFrame frame(40, 20);
+    ASSERT_TRUE(frame.began);
+    glClearColor(1, 1, 1, 1);
+    glClearDepth(0.25);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearDepth(1);
+    COpenGLOb::ClearTarget();
+    GLfloat depth = -1;
+    glReadPixels(7, 5, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    EXPECT_NEAR(depth, 0.25, 1e-3);
+    const auto picture = frame.End();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(Pixel(*picture, 7, 5), 0u);   // opaque black
+}
+
 TEST_F(OpenGLOb, EndFrameReadsBackOnlyWhenAskedAndReleasesTheContext)
 {
     SFrame frame(40, 20);
