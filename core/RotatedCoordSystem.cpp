@@ -1,6 +1,7 @@
 #include "RotatedCoordSystem.h"
 
 #include "ChartPoint.h"
+#include "FrameSquare.h"
 #include "GreatCircle.h"
 
 #include <algorithm>
@@ -124,10 +125,12 @@ void CRotatedCoordSystem::RotateFromView(POINT& pixel) const
 
 void CRotatedCoordSystem::RotatePixelMiddleToView(POINT& pixel) const
 {
-    // Pixel n spans n .. n + 1, so the grid's middle is (side - 1) / 2 in
-    // pixel numbers: the corner between the two middle pixels of an even
-    // side, which is where a frame turned about its middle turns.
-    RotateAbout(pixel, (m_pixelRect.right - 1) / 2.0, (m_pixelRect.bottom - 1) / 2.0, -m_angleDeg);
+    // Pixel n spans n .. n + 1, so a square's middle is (side - 1) / 2 in
+    // pixel numbers past its first: the corner between the two middle pixels
+    // of an even side.
+    const SFrameSquare square = FrameSquareOf(m_pixelRect.right, m_pixelRect.bottom);
+    const double half = (square.side - 1) / 2.0;
+    RotateAbout(pixel, square.left + half, square.top + half, -m_angleDeg);
 }
 
 void CRotatedCoordSystem::Shift(POINT& pixel, const POINT& to, const POINT& from)

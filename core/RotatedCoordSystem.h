@@ -31,8 +31,8 @@ public:
     void RotateToView(POINT& pixel) const;
     void RotateFromView(POINT& pixel) const;
     // As RotateToView, but the pixel is taken by its middle and turned
-    // about the middle of the pixel grid: the pixel whose colour a frame
-    // turned about its middle shows there.
+    // about the middle of the frame's square over the pixel grid
+    // (FrameSquareOf): the pixel whose colour the turned frame shows there.
     void RotatePixelMiddleToView(POINT& pixel) const;
     // Map pixel to view pixel and back.
     void MapToView(POINT& pixel) const;

@@ -258,7 +258,7 @@ bool CFinalDraw::CopyDraggedMapLayers(const SFrame& frame)
     const CDraggedLayerCache::Key key = MapLayersKey(atPictureOrigin);
     if (m_draggedLayers.Restore(key, width, height, frame.origin))
         return true;
-    const CDraggedLayerCache::SViewport viewport{GetViewportX(), GetViewportY(), std::max(width, height)};
+    const CDraggedLayerCache::SViewport viewport{GetViewportX(), GetViewportBottom(), std::max(width, height)};
     const auto drawLayers = [&] {
         DrawBaseLayerPasses(frame);
         DrawSymbols(frame);

@@ -1,5 +1,6 @@
 #include "OpenGLOb.h"
 
+#include "FrameSquare.h"
 #include "GDImage.h"
 #include "GLContext.h"
 #include "IconsGL.h"
@@ -152,18 +153,21 @@ bool COpenGLOb::BeginFrameOn(CGLContext& context, bool clear)
 
     if (clear)
         ClearTarget();
-    if (m_height < m_width) {
-        m_viewportX = 0;
-        m_viewportY = m_height / 2 - m_width / 2;
-    } else {
-        m_viewportX = m_width / 2 - m_height / 2;
-        m_viewportY = 0;
-    }
-    const int side = std::max(m_width, m_height);
-    glViewport(m_viewportX, m_viewportY, side, side);
+    const SFrameSquare square = FrameSquareOf(m_width, m_height);
+    m_viewportX = square.left;
+    m_viewportY = square.top;
+    glViewport(square.left, GetViewportBottom(), square.side, square.side);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     return true;
+}
+
+int COpenGLOb::GetViewportBottom() const
+{
+    // GL counts the target's rows from the bottom. Where the window's sides
+    // differ by an odd number the square reaches a row further past one edge
+    // than past the other, so its top's offset does not serve for both.
+    return m_height - m_viewportY - std::max(m_width, m_height);
 }
 
 CGDImage* COpenGLOb::ReadBack(CGDImage* reuse) const

@@ -72,8 +72,8 @@ public:
     // Makes the context current with a target of the drawing size, clears it
     // to opaque black (unless the caller leaves that to ClearTarget, for a
     // frame that may copy a whole picture over the target instead), sets the
-    // square viewport of side max(width, height) centred on the window (its
-    // origin kept as the viewport origin) and pushes the model-view matrix.
+    // viewport to the frame's square (FrameSquareOf the drawing size, its
+    // top-left kept as the viewport origin) and pushes the model-view matrix.
     // False when there is no context or no size, or the context cannot be
     // made current: then nothing is drawn.
     bool BeginFrame(bool clear = true);
@@ -96,6 +96,9 @@ public:
     double GetYScale() const { return m_yScale; }
     int GetViewportX() const { return m_viewportX; }
     int GetViewportY() const { return m_viewportY; }
+    // The viewport's lower edge as GL counts it, in rows up from the
+    // target's bottom.
+    int GetViewportBottom() const;
     double ToGLX(double x) const { return (x - m_viewportX) * m_xScale - 1; }
     double ToGLY(double y) const { return 1 - (y - m_viewportY) * m_yScale; }
 

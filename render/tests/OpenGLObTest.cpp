@@ -42,13 +42,36 @@ std::string Row(const CGDImage& picture, int y, int from, int to)
     return row;
 }
 
+// A 16 x 16 picture, top half red and bottom half blue.
+CGDImage* RedOverBlue()
+{
+    auto* picture = new CGDImage(16, 16);
+    picture->FillAll(0x0000FF);
+    picture->DrawRectangle({0, 0, 16, 8}, 0xFF0000, true);
+    return picture;
+}
+
+// The square viewport sits on the window's middle as near as whole pixels
+// allow, and a picture drawn over window pixels lands on those pixels, also
+// where the sides differ by an odd number and the square reaches a row
+// further past one edge than past the other.
 TEST_F(OpenGLOb, SquareFrameCentresItsViewportOnTheWindow)
 {
-    struct Case { int width, height; int viewportX, viewportY, side; double scale; };
+    UseMaster();
+    std::unique_ptr<CGDImage> redOverBlue(RedOverBlue());
+    CGLTexture texture;
+    texture.LoadFromImage(*redOverBlue, 100, false);
+    m_master->DoneCurrent();
+
+    struct Case { int width, height; int viewportX, viewportTop, viewportBottom, side; double scale; };
     const Case cases[] = {
-        {200, 100, 0, -50, 200, 0.01},
-        {100, 200, -50, 0, 200, 0.01},
-        {64, 64, 0, 0, 64, 2.0 / 64},
+        {200, 100, 0, -50, -50, 200, 0.01},
+        {100, 200, -50, 0, 0, 200, 0.01},
+        {64, 64, 0, 0, 0, 64, 2.0 / 64},
+        {200, 101, 0, -50, -49, 200, 0.01},
+        {201, 100, 0, -50, -51, 201, 2.0 / 201},
+        {100, 201, -50, 0, 0, 201, 2.0 / 201},
+        {101, 200, -50, 0, 0, 200, 0.01},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
@@ -59,16 +82,23 @@ TEST_F(OpenGLOb, SquareFrameCentresItsViewportOnTheWindow)
         GLint viewport[4] = {};
         glGetIntegerv(GL_VIEWPORT, viewport);
         EXPECT_EQ(viewport[0], c.viewportX);
-        EXPECT_EQ(viewport[1], c.viewportY);
+        EXPECT_EQ(viewport[1], c.viewportBottom);
         EXPECT_EQ(viewport[2], c.side);
         EXPECT_EQ(viewport[3], c.side);
         EXPECT_EQ(frame.ob.GetViewportX(), c.viewportX);
-        EXPECT_EQ(frame.ob.GetViewportY(), c.viewportY);
+        EXPECT_EQ(frame.ob.GetViewportY(), c.viewportTop);
+        EXPECT_EQ(frame.ob.GetViewportBottom(), c.viewportBottom);
+        frame.ob.DrawTexturedRect(texture, {10, 10, 26, 26});
         const auto picture = frame.End();
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->GetWidth(), c.width);
         EXPECT_EQ(picture->GetHeight(), c.height);
         EXPECT_EQ(Pixel(*picture, 0, 0), 0u);
+        struct Probe { int x, y; std::uint32_t rgb; };
+        const Probe probes[] = {{10, 10, 0xFF0000}, {25, 25, 0x0000FF}, {9, 10, 0}, {10, 9, 0}, {26, 25, 0}, {25, 26, 0}};
+        for (const Probe& p : probes)
+            EXPECT_TRUE(NearRgb(Pixel(*picture, p.x, p.y), p.rgb, 3))
+                << p.x << ", " << p.y << ": " << std::hex << Pixel(*picture, p.x, p.y);
     }
     SFrame wide(200, 100);
     EXPECT_DOUBLE_EQ(wide.ob.ToGLX(0), -1);
@@ -205,15 +235,6 @@ TEST(RotatePoint, TurnsCounterClockwiseOnTheScreen)
         EXPECT_EQ(turned.x, c.turned.x) << c.point.x << ", " << c.point.y << " by " << c.angle;
         EXPECT_EQ(turned.y, c.turned.y) << c.point.x << ", " << c.point.y << " by " << c.angle;
     }
-}
-
-// A 16 x 16 picture, top half red and bottom half blue.
-CGDImage* RedOverBlue()
-{
-    auto* picture = new CGDImage(16, 16);
-    picture->FillAll(0x0000FF);
-    picture->DrawRectangle({0, 0, 16, 8}, 0xFF0000, true);
-    return picture;
 }
 
 TEST_F(OpenGLOb, TexturesDrawUprightTurnedAndAtTheirCorner)

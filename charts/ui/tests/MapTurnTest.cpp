@@ -149,6 +149,33 @@ protected:
         return MarkerIn([&] { return Frame(window); }, *window.GetDisplayPrefs(), place);
     }
 
+    // Whether the plate map's frame shows a disc in a window pixel: the
+    // pixels the plate-marker switch changes.
+    std::function<bool(POINT)> DiscShownBy(CMapPlateWnd& map)
+    {
+        std::shared_ptr<const CGDImage> with = Frame(map);
+        settings.SetProcMarkers(0);
+        std::shared_ptr<const CGDImage> without = Frame(map);
+        settings.SetProcMarkers(1);
+        EXPECT_TRUE(with && without);
+        return [with, without](POINT p) {
+            return with && without && with->GetPixel(p.x, p.y) != without->GetPixel(p.x, p.y);
+        };
+    }
+
+    // The airport a tap on the plate map picks; null when none.
+    const CWaypoint* TapPicks(CMapPlateWnd& map, POINT at)
+    {
+        parent.messages.clear();
+        map.OnLButtonDown(at);
+        map.OnLButtonUp(at);
+        QCoreApplication::processEvents();
+        EXPECT_LE(parent.Count(WM_PLATE_PICKED), 1) << "tapped " << at.x << ", " << at.y;
+        if (parent.Count(WM_PLATE_PICKED) == 0)
+            return nullptr;
+        return reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)->plate->GetAirport();
+    }
+
     CAllPrefs& Prefs() { return appPrefs->Prefs(); }
 
     // A receiver on the place, flying the track, heard by the window.
@@ -416,12 +443,7 @@ TEST_F(MapTurn, PlateMapTapsPickTheWholeDrawnDiscAndNothingPastIt)
         const CWaypoint* airport = plates.FindFirstPlate(c.ident)->GetAirport();
         const auto show = [&] { return ShowPlateMap(c.level, c.turn); };
         std::unique_ptr<CMapPlateWnd> map = show();
-        const std::unique_ptr<CGDImage> with = Frame(*map);
-        settings.SetProcMarkers(0);
-        const std::unique_ptr<CGDImage> without = Frame(*map);
-        settings.SetProcMarkers(1);
-        ASSERT_TRUE(with && without);
-        const auto onDisc = [&](POINT p) { return with->GetPixel(p.x, p.y) != without->GetPixel(p.x, p.y); };
+        const auto onDisc = DiscShownBy(*map);
         const POINT middle = map->WindowPointOf(airport->GetPosition());
         ASSERT_TRUE(onDisc(middle));
         for (const POINT& way : ways) {
@@ -435,15 +457,7 @@ TEST_F(MapTurn, PlateMapTapsPickTheWholeDrawnDiscAndNothingPastIt)
             const POINT inside{edge.x - slack * way.x, edge.y - slack * way.y};
             const POINT past{edge.x + (1 + slack) * way.x, edge.y + (1 + slack) * way.y};
             for (const auto& [at, picks] : {std::pair{inside, true}, std::pair{past, false}}) {
-                parent.messages.clear();
-                map->OnLButtonDown(at);
-                map->OnLButtonUp(at);
-                QCoreApplication::processEvents();
-                ASSERT_EQ(parent.Count(WM_PLATE_PICKED), picks ? 1 : 0) << "tapped " << at.x << ", " << at.y;
-                if (picks) {
-                    EXPECT_EQ(reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)->plate->GetAirport(),
-                              airport);
-                }
+                EXPECT_EQ(TapPicks(*map, at), picks ? airport : nullptr) << "tapped " << at.x << ", " << at.y;
                 // A tap below level 6 zoomed in as well.
                 if (map->GetZoomLevel() != c.level)
                     map = show();
@@ -469,10 +483,7 @@ TEST_F(MapTurn, PlateMapTapsPickWhereTheDiscIsDrawnAtEveryLevel)
                 return shown;
             };
             std::unique_ptr<CMapPlateWnd> map = show();
-            const std::unique_ptr<CGDImage> with = Frame(*map);
-            settings.SetProcMarkers(0);
-            const std::unique_ptr<CGDImage> without = Frame(*map);
-            settings.SetProcMarkers(1);
+            const auto shown = DiscShownBy(*map);
             std::vector<const CWaypoint*> airports;
             for (const SPlateMap& m : map->GetMarkers())
                 airports.push_back(m.plate->GetAirport());
@@ -485,17 +496,10 @@ TEST_F(MapTurn, PlateMapTapsPickWhereTheDiscIsDrawnAtEveryLevel)
                         const POINT at{middle.x + dx, middle.y + dy};
                         if (at.x < 1 || at.y < 1 || at.x >= map->width() - 1 || at.y >= map->height() - 1)
                             continue;
-                        const bool onDisc = with->GetPixel(at.x, at.y) != without->GetPixel(at.x, at.y);
-                        parent.messages.clear();
-                        map->OnLButtonDown(at);
-                        map->OnLButtonUp(at);
-                        QCoreApplication::processEvents();
-                        const bool picked = parent.Count(WM_PLATE_PICKED) == 1;
-                        const std::string who =
-                            picked ? reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)
-                                         ->plate->GetAirport()
-                                         ->GetIdent()
-                                   : "";
+                        const bool onDisc = shown(at);
+                        const CWaypoint* pickedAirport = TapPicks(*map, at);
+                        const bool picked = pickedAirport != nullptr;
+                        const std::string who = picked ? pickedAirport->GetIdent() : "";
                         ++checked;
                         if (onDisc != picked) {
                             ++bad;
@@ -509,6 +513,45 @@ TEST_F(MapTurn, PlateMapTapsPickWhereTheDiscIsDrawnAtEveryLevel)
                     }
             }
             EXPECT_EQ(bad, 0) << "level " << level << " turned " << turn << " of " << checked << " taps";
+        }
+    }
+}
+
+// A window whose sides differ by an odd number of pixels, wide or tall,
+// cannot hold the frame's square centred on whole pixels: a tap there still
+// picks an airport exactly on the pixels its disc is drawn on, north up and
+// turned. The pixels tapped are those on either side of the disc's rim.
+TEST_F(MapTurn, PlateMapTapsPickTheDrawnDiscInWindowsOfEveryShape)
+{
+    settings.SetProcMarkers(1);
+    for (const SIZE size : {SIZE{400, 300}, SIZE{400, 301}, SIZE{401, 300}, SIZE{300, 401}, SIZE{301, 400}}) {
+        for (const double turn : {0.0, 90.0, 33.0}) {
+            SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy << " turned " << turn);
+            std::unique_ptr<CMapPlateWnd> map = ShowPlateMap(7, turn);
+            map->resize(size.cx, size.cy);
+            ASSERT_TRUE(PaintAndWait(*map));
+            // The taps are read against the frame taken once below.
+            map->setUpdatesEnabled(false);
+            const auto onDisc = DiscShownBy(*map);
+            const CWaypoint* airport = map->GetMarkers().front().plate->GetAirport();
+            const POINT middle = map->WindowPointOf(airport->GetPosition());
+            ASSERT_TRUE(onDisc(middle));
+            int rim = 0, bad = 0;
+            for (int dy = -30; dy <= 30; ++dy)
+                for (int dx = -30; dx <= 30; ++dx) {
+                    const POINT at{middle.x + dx, middle.y + dy};
+                    const bool on = onDisc(at);
+                    if (on == onDisc({at.x + 1, at.y}) && on == onDisc({at.x - 1, at.y})
+                        && on == onDisc({at.x, at.y + 1}) && on == onDisc({at.x, at.y - 1}))
+                        continue;
+                    ++rim;
+                    const CWaypoint* picked = TapPicks(*map, at);
+                    if ((picked == airport) != on && ++bad <= 3)
+                        ADD_FAILURE() << "at " << dx << ", " << dy << " off " << airport->GetIdent() << ": drawn "
+                                      << on << ", picked " << (picked ? picked->GetIdent() : "none");
+                }
+            EXPECT_GT(rim, 200);
+            EXPECT_EQ(bad, 0) << "of " << rim << " taps on the rim";
         }
     }
 }
