@@ -36,7 +36,7 @@ bool CDraggedLayerCache::KeepAround(const Key& key, int width, int height, POINT
         return false;
     // As the window's frame starts its layers.
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     const int shift = kMarginPx - (spread - 1) * side / 2;
     glViewport(viewport.x + shift, viewport.y + shift, spread * side, spread * side);
     glMatrixMode(GL_PROJECTION);
