@@ -308,12 +308,6 @@ private:
     // What the map layers of the frame show: the base layer's key, the
     // view, and what the symbol passes read.
     CBaseLayerCache::Key MapLayersKey(const SFrame& frame);
-    // Whether the map layers of a width x height frame take longer to draw
-    // than to copy.
-    bool MapLayersWorthKeeping(const SFrame& frame, int width, int height) const;
-    // How many navigation icons, user waypoints and labels the frame shows
-    // in its window, whatever else its lists hold.
-    long SymbolsInWindow(const SFrame& frame) const;
     // While the map is dragged: the map layers copied from the picture drawn
     // around the window, drawn first when the window has left it; false
     // when no such picture can be had.

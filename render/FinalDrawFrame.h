@@ -32,10 +32,6 @@ struct CFinalDraw::SFrame {
     std::vector<CChartPoint> userWaypoints{};
 };
 
-// A map pixel in the picture's frame; one pinned at the int range by the
-// projection stays pinned instead of wrapping round.
-POINT RelativeTo(POINT pixel, POINT origin);
-
 // A receiver is active and the moving-map settings name an own-ship icon:
 // the frame shows the aircraft and what belongs to it.
 bool IsOwnShipShown();

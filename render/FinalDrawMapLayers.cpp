@@ -1,17 +1,17 @@
 // The map under the route and what is fixed to the window: the base layer
 // and the symbols over it (navigation icons, user waypoints, runways,
 // labels). A window repainting a still view (GPS ticks, hover tips, the
-// instruments) copies all of it back in one copy, as the base layer alone
-// is copied: a window full of symbols costs the software rasterizer more
-// than the copy. A map being dragged copies them from a picture drawn once
-// around the window. A build's first frame copies them from a picture drawn
-// on the build thread before the window shows the build.
+// instruments) copies all of it back in one copy: a blit of the window's
+// bytes costs the software rasterizer a fraction of drawing even the
+// sparsest layers, whose clearing and filling of every pixel cost far more.
+// A map being dragged copies them from a picture drawn once around the
+// window. A build's first frame copies them from a picture drawn on the
+// build thread before the window shows the build.
 
 #include "FinalDraw.h"
 #include "FinalDrawFrame.h"
 
 #include "BuildImageBase.h"
-#include "DrawSingleIcon.h"
 #include "DrawTextItem.h"
 #include "DrawTextList.h"
 #include "GLContext.h"
@@ -22,7 +22,6 @@
 #include "RunwayList.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
-#include "WindowPart.h"
 
 #include <GL/gl.h>
 
@@ -34,13 +33,6 @@
 
 namespace {
 
-// What a symbol in the window costs the software renderer in copied pixels,
-// beside the outlines under it at 150 a segment: fitted to frames of the
-// Washington and nation sets at 1280 x 1024, drawn whole and copied. One
-// outside the window is clipped before it reaches a pixel, and costs next
-// to nothing.
-constexpr long kCopiedPixelsPerSymbol = 2400;
-
 bool HasPictureLabel(const CDrawTextList* labels)
 {
     for (int i = 0; labels && i < labels->GetSize(); ++i)
@@ -49,50 +41,7 @@ bool HasPictureLabel(const CDrawTextList* labels)
     return false;
 }
 
-// Whether a symbol reaching reachPx around its anchor, a pixel of the
-// frame's picture from its origin, shows in the window.
-bool InWindow(const SWindowPart& window, POINT anchor, int reachPx)
-{
-    const POINT corners[4] = {anchor, anchor, anchor, anchor};
-    return window.Meets(corners, reachPx);
-}
-
-int Reach(const CGDImage& picture)
-{
-    return std::max(picture.GetWidth(), picture.GetHeight());
-}
-
 } // namespace
-
-bool CFinalDraw::MapLayersWorthKeeping(const SFrame& frame, int width, int height) const
-{
-    return BaseLayerSegments() * kCopiedPixelsPerSegment + SymbolsInWindow(frame) * kCopiedPixelsPerSymbol
-           > long{width} * height;
-}
-
-long CFinalDraw::SymbolsInWindow(const SFrame& frame) const
-{
-    // As the symbol passes place them: icons about their middles, labels
-    // from their corners, upright as the map turns.
-    const SWindowPart window(frame.pictureSize, frame.angleDeg);
-    long shown = 0;
-    for (int i = 0; i < m_navIcons.GetSize(); ++i) {
-        const auto& item = *static_cast<const CDrawSingleIcon*>(m_navIcons.GetAt(i));
-        if (const CGDImage* icon = item.GetIcon())
-            shown += InWindow(window, Project(frame, item.GetPosition()), Reach(*icon));
-    }
-    if (const CGDImage* icon = frame.userWaypoints.empty() ? nullptr : FindIconImage("waypoint.png"))
-        for (const CChartPoint& place : frame.userWaypoints)
-            shown += InWindow(window, Project(frame, place), Reach(*icon));
-    const CDrawTextList* labels = frame.builder.GetLabelList();
-    for (int i = 0; labels && i < labels->GetSize(); ++i) {
-        const CDrawTextItem& label = *labels->ItemAt(i);
-        const CGDImage* picture = label.GetPicture();
-        const SIZE size = picture ? SIZE{picture->GetWidth(), picture->GetHeight()} : label.GetSize();
-        shown += InWindow(window, RelativeTo(label.GetPosition(), frame.origin), size.cx + size.cy);
-    }
-    return shown;
-}
 
 std::vector<CChartPoint> CFinalDraw::UserWaypointPlaces()
 {
@@ -173,7 +122,7 @@ void CFinalDraw::DrawMapLayersAhead(CBuildImageBase& builder, CDisplayMapPrefs& 
     frame.origin = FrameOrigin(frame.centrePixel, frame.pictureSize);
     frame.angleDeg = angleDeg;
     frame.userWaypoints = std::move(userWaypoints);
-    const bool drawLayers = GetTawsTiles().GetSize() == 0 && MapLayersWorthKeeping(frame, GetWidth(), GetHeight());
+    const bool drawLayers = GetTawsTiles().GetSize() == 0;
     const CDrawTextList* labels = builder.GetLabelList();
     if (!drawLayers && !HasPictureLabel(labels))
         return;
@@ -219,7 +168,6 @@ void CFinalDraw::DrawMapLayers(const SFrame& frame)
 {
     const int width = m_pContext->GetTargetWidth();
     const int height = m_pContext->GetTargetHeight();
-    const bool worthKeeping = MapLayersWorthKeeping(frame, width, height);
     // A window paints a new build's map more than once before it moves: the
     // layers of a build's first frame are kept straight away, so that the
     // second copies them rather than drawing them again.
@@ -229,18 +177,13 @@ void CFinalDraw::DrawMapLayers(const SFrame& frame)
     // same picture moved by whole pixels.
     if (!frame.dragged || frame.angleDeg != 0)
         m_draggedLayers.Release();
-    else if (worthKeeping && CopyDraggedMapLayers(frame))
+    else if (CopyDraggedMapLayers(frame))
         return;
-    CBaseLayerCache::Key key;
-    if (worthKeeping) {
-        key = MapLayersKey(frame);
-        if (m_mapLayers.Restore(key, width, height))
-            return;
-    }
+    const CBaseLayerCache::Key key = MapLayersKey(frame);
+    if (m_mapLayers.Restore(key, width, height))
+        return;
     DrawBaseLayer(frame);
     DrawSymbols(frame);
-    if (!worthKeeping)
-        return;
     m_mapLayers.Offer(key, width, height, firstOfBuild && !frame.dragged);
     // The frames after copy the map layers back, never the base layer
     // under them: its window-sized texture goes until a symbol changes.

@@ -78,6 +78,14 @@ constexpr float kRouteWidth = 3;
 constexpr int kBigTickHalf = 10;
 constexpr int kSmallTickHalf = 5;
 
+// A map pixel in the picture's frame; one pinned at the int range by the
+// projection stays pinned instead of wrapping round.
+POINT RelativeTo(POINT pixel, POINT origin)
+{
+    return {CChartCoordObject::ToPixel(static_cast<double>(pixel.x) - origin.x),
+            CChartCoordObject::ToPixel(static_cast<double>(pixel.y) - origin.y)};
+}
+
 CMovingMapPrefs* MovingMapPrefs()
 {
     return theAllPrefs ? theAllPrefs->GetMovingMapPrefs() : nullptr;
@@ -158,12 +166,6 @@ std::uint64_t OutlinesDigest(const CCoreList& items)
 }
 
 } // namespace
-
-POINT RelativeTo(POINT pixel, POINT origin)
-{
-    return {CChartCoordObject::ToPixel(static_cast<double>(pixel.x) - origin.x),
-            CChartCoordObject::ToPixel(static_cast<double>(pixel.y) - origin.y)};
-}
 
 bool IsOwnShipShown()
 {

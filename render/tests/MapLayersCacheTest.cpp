@@ -143,13 +143,15 @@ TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
     EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), 1);
 }
 
-TEST_F(TurnedMapLayersCache, WhatTheWindowShowsDecidesWhetherItsLayersAreKept)
+TEST_F(TurnedMapLayersCache, EveryWindowKeepsItsLayersWhereverItsSymbolsLie)
 {
-    // Symbols outside the window are clipped before they reach a pixel: a
-    // window full of them keeps its layers for the frames after its first,
-    // and the one drawn ahead on the build thread; a window among as many
-    // that lie around it draws them, turned with a track-up map too. Kept
-    // or drawn, every frame is the first, drawn whole.
+    // Copying the layers back costs less than drawing them, however few
+    // symbols the window shows: clearing and filling its every pixel alone
+    // costs the software rasterizer more than the copy. A window full of
+    // symbols, and one among as many that lie around it, keep their layers
+    // for the frames after their first, and the one drawn ahead on the build
+    // thread, turned with a track-up map too. Every frame is the first,
+    // drawn whole.
     struct SCase {
         const char* what;
         // Icons on a grid over this part of the picture (window pixels
@@ -158,14 +160,13 @@ TEST_F(TurnedMapLayersCache, WhatTheWindowShowsDecidesWhetherItsLayersAreKept)
         int across;
         int down;
         double trackDeg;
-        bool kept;
     };
     const SCase cases[] = {
-        {"a window full of symbols", {20, 20, 180, 80}, 8, 5, 0, true},
-        {"many symbols around the window", {-300, -200, -40, -40}, 10, 6, 0, false},
-        {"turned over symbols above the window", {80, -45, 120, -15}, 8, 5, 90, true},
-        {"turned from symbols at its ends", {5, 20, 35, 80}, 10, 6, 90, false},
-        {"turned at an odd angle over symbols above the window", {80, -45, 120, -15}, 8, 5, 37, true},
+        {"a window full of symbols", {20, 20, 180, 80}, 8, 5, 0},
+        {"many symbols around the window", {-300, -200, -40, -40}, 10, 6, 0},
+        {"turned over symbols above the window", {80, -45, 120, -15}, 8, 5, 90},
+        {"turned from symbols at its ends", {5, 20, 35, 80}, 10, 6, 90},
+        {"turned at an odd angle over symbols above the window", {80, -45, 120, -15}, 8, 5, 37},
     };
     Prefs().SetOrientation(1);
     for (const SCase& c : cases) {
@@ -173,8 +174,8 @@ TEST_F(TurnedMapLayersCache, WhatTheWindowShowsDecidesWhetherItsLayersAreKept)
         Prefs().SetCourse(c.trackDeg);
         const auto windowOfCase = [&c] {
             auto window = std::make_unique<SSymbolWindow>();
-            // The outlines alone would make it worth keeping: only its
-            // symbols are left.
+            // Without the outlines: the window shows the symbols of its
+            // case and the fixture's three, as sparse as a map gets.
             window->renderer.GetAirspaceList().DeleteAll();
             for (int row = 0; row < c.down; ++row)
                 for (int column = 0; column < c.across; ++column)
@@ -189,11 +190,11 @@ TEST_F(TurnedMapLayersCache, WhatTheWindowShowsDecidesWhetherItsLayersAreKept)
         window->renderer.PrepareMapLayers(window->builder, window->settings, kSymbolWindowSize, kSeattleCentre,
                                           c.trackDeg, {});
         UseMaster();
-        EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), c.kept ? 1 : 0) << "drawn ahead";
+        EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), 1) << "drawn ahead";
         for (int frame = 1; frame <= 3; ++frame)
             EXPECT_EQ(DifferentPixels(*window->Frame(), *drawn), 0) << "frame " << frame;
         UseMaster();
-        EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), c.kept ? 1 : 0);
+        EXPECT_EQ(WindowSizedTextures(kSymbolWindowWidth, kSymbolWindowHeight), 1);
     }
 }
 
