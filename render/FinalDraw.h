@@ -99,8 +99,10 @@ public:
     // aircraft's altitude at each frame; the build's picture labels are
     // made into textures here either way, which a first frame drawing them
     // would otherwise resample and upload (a few milliseconds for the
-    // Seattle area's forty navaid boxes). settings is only carried in the
-    // frame: the map layer passes read none of it.
+    // Seattle area's forty navaid boxes). The window's own target is made
+    // here too when the window was sized since its target was made
+    // (SizeWindowTargetAhead). settings is only carried in the frame: the
+    // map layer passes read none of it.
     void PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
                           const CChartPoint& centre, double angleDeg, std::vector<CChartPoint> userWaypoints);
     // Whether the drawing ahead holds a target of more than a pixel
@@ -257,6 +259,12 @@ private:
     // An empty drawing in the current context, finished, so that the driver
     // lets go of the textures the drawing before read.
     static void LetLastDrawingGo();
+    // A window's context is made at the size it is first given and kept as
+    // it is sized again (laid out, resized): the first frame since would
+    // make the window's target of its size on the window's thread, ten
+    // milliseconds and more on the software renderer. The drawing ahead
+    // makes it instead, in the window's context, under the lock.
+    void SizeWindowTargetAhead();
     // PrepareMapLayers' drawing, ahead of frames with the second context made.
     void DrawMapLayersAhead(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
                             const CChartPoint& centre, double angleDeg, std::vector<CChartPoint> userWaypoints);

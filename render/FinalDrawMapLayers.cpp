@@ -109,7 +109,25 @@ void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& se
 {
     if (!builder.IsBuilt() || !builder.GetImageCoords())
         return;
-    AheadOfFrames([&] { DrawMapLayersAhead(builder, settings, pictureSize, centre, angleDeg, std::move(userWaypoints)); });
+    AheadOfFrames([&] {
+        DrawMapLayersAhead(builder, settings, pictureSize, centre, angleDeg, std::move(userWaypoints));
+        SizeWindowTargetAhead();
+    });
+}
+
+void CFinalDraw::SizeWindowTargetAhead()
+{
+    const int width = GetWidth();
+    const int height = GetHeight();
+    if (width < 1 || height < 1 || (m_pContext->GetTargetWidth() == width && m_pContext->GetTargetHeight() == height))
+        return;
+    if (!m_pContext->SetRenderTarget(width, height))
+        return;
+    // The driver gives the target its memory as it is first drawn into.
+    // Scratch: every frame copies a whole picture over it or clears it.
+    ClearTarget();
+    glFinish();
+    m_pContext->DoneCurrent();
 }
 
 void CFinalDraw::DrawMapLayersAhead(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,

@@ -333,8 +333,12 @@ struct SFrameTimes {
     }
 };
 
-// The window's first frame (new_context_ms: its context made as the window was
-// sized, then its first build), and the two frames a window draws just after
+// The window's first frame in a new context (new_context_ms: its context made
+// as the window was sized, then its first build, made as every later one on
+// the build's thread with the first frame's map layers drawn ahead:
+// new_context_ahead_ms), the same once the window was hidden and shown again
+// (shown_again_ms: its context dropped and made anew, then a build as
+// before; shown_again_ahead_ms), and the two frames a window draws just after
 // each rebuild (the new build's map, then the same again, as the next repaint
 // shows it), with the read-back, each build made on a thread as the window's
 // build thread makes it: first_ms and second_ms are the slowest of each over
@@ -347,7 +351,8 @@ struct SFrameTimes {
 // rebuild are kept as pictures (KeepFrame) under name.
 inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
-    std::unique_ptr<CBuildImageBase> shown = window.Build();
+    double aheadMs = 0;
+    std::unique_ptr<CBuildImageBase> shown = window.BuildOnAThread(aheadMs);
     const auto timeMs = [&](const char* kind) {
         const auto start = std::chrono::steady_clock::now();
         CountFrameInstructions(kind, [&] {
@@ -361,7 +366,14 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
         times.waitMs.push_back(WaitBetweenMs(waitsBefore, ReadThreadWaits()));
     };
     state.counters["new_context_ms"] = timeMs("new-context");
-    double aheadMs = 0;
+    state.counters["new_context_ahead_ms"] = aheadMs;
+    // What a hidden window drops, and makes again as it is shown.
+    shown.reset();
+    window.renderer.DropContext();
+    window.renderer.CreateContext(kWidth, kHeight, true);
+    shown = window.BuildOnAThread(aheadMs);
+    state.counters["shown_again_ms"] = timeMs("shown-again");
+    state.counters["shown_again_ahead_ms"] = aheadMs;
     shown = window.BuildOnAThread(aheadMs);
     for (const char* frame : {"-rebuilt-first", "-rebuilt-second"}) {
         timeMs(frame + 1);

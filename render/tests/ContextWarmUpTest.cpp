@@ -245,6 +245,25 @@ TEST_F(ContextWarmUp, TheWindowsTargetIsMadeOnceForTheWarmUpAndTheFrames)
     EXPECT_EQ(DifferentPixels(*afterWarmUp, *duringWarmUp), 0);
 }
 
+TEST_F(ContextWarmUp, AWindowSizedSinceItsContextWasMadeHasItsTargetMadeAheadOfItsFirstFrame)
+{
+    std::atomic<int> targets{0};
+    CTargetCounting master(*m_master, targets);
+    g_pMasterGLContext = &master;
+    // As a window is laid out: its context made at the size it is first
+    // given, then kept as it is given its own before its first build shows.
+    SSymbolWindow window([](CFinalDraw& renderer) {
+        renderer.CreateContext(kSymbolWindowWidth / 2, kSymbolWindowHeight / 2, true);
+    });
+    window.renderer.WaitForContextWarmUp();
+    window.DrawAhead();
+    const int targetsBeforeTheFrame = targets;
+    const auto first = window.Frame();
+    EXPECT_EQ(targets, targetsBeforeTheFrame) << "the window's thread made the target";
+    SSymbolWindow drawnWhole;
+    EXPECT_EQ(DifferentPixels(*first, *drawnWhole.Frame()), 0);
+}
+
 TEST_F(ContextWarmUp, FramesAreThoseOfAContextNotReadied)
 {
     SSymbolWindow cold([](CFinalDraw& renderer) { renderer.SetWarmUpHook([] { return false; }); });
