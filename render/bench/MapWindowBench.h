@@ -184,10 +184,15 @@ struct SMapWindow {
         CBuildWarmUp::Shared().Wait();
     }
 
-    // A builder at the level around the centre, built as the window builds.
-    std::unique_ptr<CBuildImageBase> Build()
+    // A builder at the level around the centre, built as the window builds;
+    // noBuildShown: as a window that shows no build yet (its first, or its
+    // first since it was shown again) builds, letting the tiles no build
+    // keeps go first.
+    std::unique_ptr<CBuildImageBase> Build(bool noBuildShown = false)
     {
         auto builder = NewBuilder();
+        if (noBuildShown)
+            builder->LetUnkeptTilesGoFirst();
         auto* navigation = new CBuildImageNavInfo(nullptr);
         navigation->SetZoomLevel(level);
         navigation->SetMapPrefs(settings.GetMapPrefsList()->GetLevelPrefs(level));
@@ -200,12 +205,13 @@ struct SMapWindow {
     // before the window shows the build: the first frame's map layers drawn
     // ahead. aheadMs: how long that drawing took. meanwhile runs on the
     // calling thread, the window's, 20 ms into that drawing.
-    std::unique_ptr<CBuildImageBase> BuildOnAThread(double& aheadMs, const std::function<void()>& meanwhile = nullptr)
+    std::unique_ptr<CBuildImageBase> BuildOnAThread(double& aheadMs, const std::function<void()>& meanwhile = nullptr,
+                                                    bool noBuildShown = false)
     {
         std::unique_ptr<CBuildImageBase> builder;
         std::atomic<bool> built{false};
         std::thread thread([&] {
-            builder = Build();
+            builder = Build(noBuildShown);
             built = true;
             const auto start = std::chrono::steady_clock::now();
             CountFrameInstructions("ahead", [&] {
@@ -337,8 +343,9 @@ struct SFrameTimes {
 // as the window was sized, then its first build, made as every later one on
 // the build's thread with the first frame's map layers drawn ahead:
 // new_context_ahead_ms), the same once the window was hidden and shown again
-// (shown_again_ms: its context dropped and made anew, then a build as
-// before; shown_again_ahead_ms), and the two frames a window draws just after
+// (shown_again_ms: its context dropped and made anew at a first size, then
+// sized as the window is laid out, then a build as before;
+// shown_again_ahead_ms), and the two frames a window draws just after
 // each rebuild (the new build's map, then the same again, as the next repaint
 // shows it), with the read-back, each build made on a thread as the window's
 // build thread makes it: first_ms and second_ms are the slowest of each over
@@ -352,7 +359,7 @@ struct SFrameTimes {
 inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
     double aheadMs = 0;
-    std::unique_ptr<CBuildImageBase> shown = window.BuildOnAThread(aheadMs);
+    std::unique_ptr<CBuildImageBase> shown = window.BuildOnAThread(aheadMs, nullptr, true);
     const auto timeMs = [&](const char* kind) {
         const auto start = std::chrono::steady_clock::now();
         CountFrameInstructions(kind, [&] {
@@ -367,11 +374,14 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
     };
     state.counters["new_context_ms"] = timeMs("new-context");
     state.counters["new_context_ahead_ms"] = aheadMs;
-    // What a hidden window drops, and makes again as it is shown.
+    // What a hidden window drops, and makes again as it is shown: its
+    // context at the size its layout gives it first, kept as it is given
+    // its own.
     shown.reset();
     window.renderer.DropContext();
+    window.renderer.CreateContext(kWidth * 3 / 4, kHeight * 3 / 4, true);
     window.renderer.CreateContext(kWidth, kHeight, true);
-    shown = window.BuildOnAThread(aheadMs);
+    shown = window.BuildOnAThread(aheadMs, nullptr, true);
     state.counters["shown_again_ms"] = timeMs("shown-again");
     state.counters["shown_again_ahead_ms"] = aheadMs;
     shown = window.BuildOnAThread(aheadMs);
