@@ -342,10 +342,12 @@ struct SFrameTimes {
 // The window's first frame in a new context (new_context_ms: its context made
 // as the window was sized, then its first build, made as every later one on
 // the build's thread with the first frame's map layers drawn ahead:
-// new_context_ahead_ms), the same once the window was hidden and shown again
-// (shown_again_ms: its context dropped and made anew at a first size, then
-// sized as the window is laid out, then a build as before;
-// shown_again_ahead_ms), and the two frames a window draws just after
+// new_context_ahead_ms; new_context_wait_ms how long the threads waited for
+// a core during that frame), the same once the window was hidden and shown
+// again (shown_again_ms: its context dropped and made anew at a first size,
+// then sized as the window is laid out, then a build as before;
+// shown_again_ahead_ms, shown_again_wait_ms), and the two frames a window
+// draws just after
 // each rebuild (the new build's map, then the same again, as the next repaint
 // shows it), with the read-back, each build made on a thread as the window's
 // build thread makes it: first_ms and second_ms are the slowest of each over
@@ -372,8 +374,14 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
         times.ms.push_back(timeMs(kind));
         times.waitMs.push_back(WaitBetweenMs(waitsBefore, ReadThreadWaits()));
     };
-    state.counters["new_context_ms"] = timeMs("new-context");
-    state.counters["new_context_ahead_ms"] = aheadMs;
+    // Each with how long the process's threads waited for a core meanwhile.
+    const auto timeWithWait = [&](const std::string& kind) {
+        const ThreadWaits waitsBefore = ReadThreadWaits();
+        state.counters[kind + "_ms"] = timeMs(kind.c_str());
+        state.counters[kind + "_wait_ms"] = WaitBetweenMs(waitsBefore, ReadThreadWaits());
+        state.counters[kind + "_ahead_ms"] = aheadMs;
+    };
+    timeWithWait("new_context");
     // What a hidden window drops, and makes again as it is shown: its
     // context at the size its layout gives it first, kept as it is given
     // its own.
@@ -382,8 +390,7 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
     window.renderer.CreateContext(kWidth * 3 / 4, kHeight * 3 / 4, true);
     window.renderer.CreateContext(kWidth, kHeight, true);
     shown = window.BuildOnAThread(aheadMs, nullptr, true);
-    state.counters["shown_again_ms"] = timeMs("shown-again");
-    state.counters["shown_again_ahead_ms"] = aheadMs;
+    timeWithWait("shown_again");
     shown = window.BuildOnAThread(aheadMs);
     for (const char* frame : {"-rebuilt-first", "-rebuilt-second"}) {
         timeMs(frame + 1);
