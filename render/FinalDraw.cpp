@@ -28,7 +28,7 @@
 #include <algorithm>
 
 CFinalDraw::CFinalDraw()
-    : m_pInstruments(std::make_unique<CBuildImageNextInfo>()), m_vertices(kVertexBufferSize),
+    : m_vertices(kVertexBufferSize),
       m_pTraffic(std::make_unique<CTrafficOpenGLLayer>()), m_pRouteProfile(std::make_unique<CRegistryProfile>(""))
 {
 }
@@ -63,6 +63,9 @@ void CFinalDraw::DeleteItems()
     m_pDuatsWeather.reset();
     m_pLayerContext.reset();
     m_pUnknownTerrain.reset();
+    // Its pictures (the tapes, the boxes, the scale bar) are a megabyte a
+    // window, drawn again by the next frame.
+    m_pInstruments.reset();
 }
 
 template <class Work>
@@ -306,6 +309,8 @@ void CFinalDraw::DrawScreenOverlays(const SFrame& frame)
     }
     for (const std::string& text : m_coverNotices)
         notice(text.c_str());
+    if (!m_pInstruments)
+        m_pInstruments = std::make_unique<CBuildImageNextInfo>();
     m_pInstruments->DrawInstruments(*this, frame.builder, frame.origin, frame.angleDeg, frame.route);
     // What the pilot drags lies over the instruments.
     const CDisplayMapPrefs& settings = frame.settings;

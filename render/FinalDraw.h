@@ -167,8 +167,9 @@ public:
     COpenGLIconTextureList& GetIconTextures() { return m_iconTextures; }
     // Indices into the runway table.
     std::vector<int>& GetRunwayIndexList() { return m_runways; }
-    // The screen-fixed instruments drawn over every frame.
-    CBuildImageNextInfo& GetInstrumentOverlay() { return *m_pInstruments; }
+    // The screen-fixed instruments drawn over every frame: made by the first
+    // frame, gone with the context's items (null then).
+    const CBuildImageNextInfo* GetInstrumentOverlay() const { return m_pInstruments.get(); }
 
     // The builder's clearing operations (callers hold the lock).
     void ClearAirspaces() { ClearItems(m_airspaces); }

@@ -184,6 +184,16 @@ void CInFlightWnd::OpenModal(CInflightModalWnd*& window, int tileType)
     window->setGeometry(rect());
     window->show();
     window->raise();
+    HideCoveredPage();
+}
+
+void CInFlightWnd::HideCoveredPage()
+{
+    // Out of sight, the page's maps give back their builds, tiles and
+    // contexts (a map's 20 to 35 MB) while the window over them draws a map
+    // of its own; shown again, they build their view anew.
+    if (CTilePage* page = m_pages.GetPage(m_pages.GetCurrentPage()))
+        page->ShowWindows(false);
 }
 
 void CInFlightWnd::GiveDirectToStart()
@@ -211,6 +221,7 @@ void CInFlightWnd::OpenInfo(int tileType)
     m_pInfo->setGeometry(rect());
     m_pInfo->show();
     m_pInfo->raise();
+    HideCoveredPage();
 }
 
 void CInFlightWnd::CloseModals()

@@ -79,6 +79,9 @@ private:
     // active one.
     void GiveDirectToStart();
     void OpenInfo(int tileType);
+    // The page under a window that covers the pages is hidden until the
+    // window closes (kShowPageAgain shows it).
+    void HideCoveredPage();
     void ShowBannerAsWanted();
     void DirectTo(const CWaypoint* target);
 

@@ -6,6 +6,7 @@
 #include "EntireRouteList.h"
 #include "FGDialog1.h"
 #include "FakeMessageBox.h"
+#include "FinalDraw.h"
 #include "InFlightButtonWnd.h"
 #include "InFlightGPSWarn.h"
 #include "InFlightNumpad.h"
@@ -516,4 +517,50 @@ TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing
     QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(close->width() / 2, close->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd() == nullptr; }, 2000));
     EXPECT_TRUE(QWaitForPaced(mapDrawn, 45000)) << "the map draws after the window closes";
+}
+
+// A window over the pages (the nearest, direct-to and information windows)
+// hides the page under it: the page's map holds no build, frame, tiles or
+// context while the window draws its own, and draws its view again once the
+// window closes.
+TEST_F(CockpitWindowTest, APageCoveredByAWindowHoldsNoMapUntilTheWindowCloses)
+{
+    struct SCover {
+        const char* name;
+        int code;
+        QWidget* (*shown)(CInFlightWnd&);
+        void (*close)(CInFlightWnd&);
+    };
+    const SCover covers[] = {
+        {"nearest", inflight::kNearest, [](CInFlightWnd& w) -> QWidget* { return w.GetNearestWnd(); },
+         [](CInFlightWnd& w) { w.CloseModals(); }},
+        {"direct to", inflight::kDirectTo, [](CInFlightWnd& w) -> QWidget* { return w.GetDirectToWnd(); },
+         [](CInFlightWnd& w) { w.CloseModals(); }},
+        {"information", inflight::kOpenInformation, [](CInFlightWnd& w) -> QWidget* { return w.GetInfoWnd(); },
+         [](CInFlightWnd& w) { w.CloseInfo(); }},
+    };
+    auto window = Open(1024, 768);
+    auto* tile = dynamic_cast<CTilePageWnd*>(window->GetPages().GetPage(0)->GetBottomPanel()->GetWindow());
+    ASSERT_NE(tile, nullptr);
+    CMapWnd* map = tile->GetBlockMap(0);
+    ASSERT_NE(map, nullptr);
+    const auto drawn = [map] {
+        map->update();
+        return map->isVisible() && !map->IsBuildPending() && map->GetShownBuilder() && map->GetLastFrame();
+    };
+    for (const SCover& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        ASSERT_TRUE(QWaitForPaced(drawn, 45000));
+        window->OnAppNotify(cover.code, nullptr);
+        QWidget* over = cover.shown(*window);
+        ASSERT_NE(over, nullptr);
+        EXPECT_TRUE(over->isVisible());
+        EXPECT_FALSE(map->isVisible());
+        EXPECT_EQ(map->GetShownBuilder(), nullptr);
+        EXPECT_EQ(map->GetLastFrame(), nullptr);
+        EXPECT_FALSE(map->GetRenderer()->HasContext());
+        EXPECT_EQ(map->GetRenderer()->GetBackgroundTiles().GetSize(), 0);
+        cover.close(*window);
+        EXPECT_TRUE(QWaitForPaced(drawn, 45000)) << "the map draws again once the window closes";
+    }
 }

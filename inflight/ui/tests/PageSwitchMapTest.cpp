@@ -90,3 +90,22 @@ TEST_F(PageSwitchMapTest, AHiddenPageHoldsNoPictureOfItsMapAndDrawsItsViewAgainW
     }, 10000));
     EXPECT_EQ(map->grab().toImage(), before);
 }
+
+// The instruments drawn over a map (their tapes, boxes and scale bar, up to a
+// megabyte of pictures a window) go with the hidden page too, and come back
+// with its next frame.
+TEST_F(PageSwitchMapTest, AHiddenPageHoldsNoInstrumentPicturesAndDrawsThemAgainWhenShown)
+{
+    CMapWnd* map = page->GetMap();
+    const auto drawn = [map] {
+        map->update();
+        return !map->IsBuildPending() && map->GetLastFrame() && map->GetRenderer()->GetInstrumentOverlay();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(drawn, 10000));
+
+    page->hide();
+    EXPECT_EQ(map->GetRenderer()->GetInstrumentOverlay(), nullptr);
+
+    page->show();
+    EXPECT_TRUE(QTest::qWaitFor(drawn, 10000));
+}
