@@ -119,9 +119,11 @@ std::unique_ptr<CBuildImageBase> CMapWnd::NewBuilder()
 
 POINT CMapWnd::SetBuildView(CBuildImageBase& builder, const RECT& client, bool synchronous) const
 {
-    const RECT shown = ShownArea(client, m_pSettings && m_pSettings->GetRotationAngle() != 0);
-    const RECT buildRect{shown.left - kMarginXPx, shown.top - kMarginYPx, shown.right + kMarginXPx,
-                         shown.bottom + kMarginYPx};
+    const bool turned = m_pSettings && m_pSettings->GetRotationAngle() != 0;
+    const RECT shown = ShownArea(client, turned);
+    const int marginX = turned ? kTurnedMarginXPx : kMarginXPx;
+    const int marginY = turned ? kTurnedMarginYPx : kMarginYPx;
+    const RECT buildRect{shown.left - marginX, shown.top - marginY, shown.right + marginX, shown.bottom + marginY};
     const POINT centrePixel = builder.GetProjection()->PointToPixel(WithinScrollBoxTurn(m_center));
     builder.SetViewParams(buildRect, centrePixel.x, centrePixel.y, synchronous ? 0 : 1);
     builder.SetCenterPoint(m_center);

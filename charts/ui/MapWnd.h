@@ -27,6 +27,15 @@ public:
     // A new picture covers the client enlarged by these on either side.
     static constexpr int kMarginXPx = 300;
     static constexpr int kMarginYPx = 400;
+    // A turned (track-up) map's picture is already the square that holds
+    // the window at every turn, two and a half times a wide window; its
+    // margins are only the way the aircraft flies before the next build
+    // (the vertical one 100 more, the slack of the rebuild test). At
+    // 120 knots on the closest level (48 pixels a mile) that is a build
+    // every 80 seconds rather than 3 minutes, for a full-page picture of
+    // about a quarter fewer tiles.
+    static constexpr int kTurnedMarginXPx = 128;
+    static constexpr int kTurnedMarginYPx = 228;
     // Menu commands.
     enum {
         kCmdTrackGps = 6000,

@@ -416,3 +416,61 @@ TEST_F(MapWndMouse, OnATrackUpMapThePictureHoldsTheWholeWindowAtEveryTurn)
         }
     }
 }
+
+// A picture is held whole as tile textures: a track-up one is the square
+// every turn of the window covers and a margin for the way the aircraft
+// flies before the next build, no more. Either map keeps its picture while
+// the view moves within its margin, and builds anew past it.
+TEST_F(MapWndMouse, APictureHoldsTheViewAndItsMarginAndIsBuiltAnewPastIt)
+{
+    // The rebuild test stops this short of the picture's top and bottom.
+    constexpr int kVerticalSlack = 100;
+    const struct {
+        bool trackUp;
+        int marginX, marginY;
+    } maps[] = {
+        {false, CMapWnd::kMarginXPx, CMapWnd::kMarginYPx},
+        {true, CMapWnd::kTurnedMarginXPx, CMapWnd::kTurnedMarginYPx},
+    };
+    for (const auto& kind : maps) {
+        SCOPED_TRACE(kind.trackUp ? "track up" : "north up");
+        std::unique_ptr<STrackUpPrefs> trackUp;
+        if (kind.trackUp) {
+            trackUp = std::make_unique<STrackUpPrefs>("qz-map-margins");
+            trackUp->prefs.SetCourse(60);
+        }
+        map->resize(1380, 660);
+        map->SetZoomLevel(6, false, true);
+        map->CenterOn(CChartPoint(39.0, -94.5));
+        ASSERT_TRUE(PaintAndWaitForImage());
+        const CBuildImageBase* built = map->GetShownBuilder();
+        const RECT shown = CMapBaseWnd::ShownArea({0, 0, map->width(), map->height()}, kind.trackUp);
+        const RECT& picture = built->GetImageRect();
+        EXPECT_EQ(picture.right - picture.left, shown.right - shown.left + 2 * kind.marginX);
+        EXPECT_EQ(picture.bottom - picture.top, shown.bottom - shown.top + 2 * kind.marginY);
+
+        const CChartPoint centre = map->GetCenter();
+        const POINT pixel = built->GetProjection()->PointToPixel(centre);
+        const auto movedBy = [&](int east, int south) {
+            CChartPoint moved;
+            built->GetProjection()->PixelToPoint({pixel.x + east, pixel.y + south}, moved);
+            return moved;
+        };
+        const int wayX = kind.marginX;
+        const int wayY = kind.marginY - kVerticalSlack;
+        for (const POINT within : {POINT{wayX - 2, 0}, POINT{-wayX + 2, 0}, POINT{0, wayY - 2}, POINT{0, -wayY + 2}}) {
+            map->ScrollToPoint(movedBy(within.x, within.y));
+            map->EnsureImage(false);
+            EXPECT_FALSE(map->IsBuildPending()) << "moved " << within.x << ", " << within.y;
+        }
+        for (const POINT past : {POINT{wayX + 2, 0}, POINT{0, wayY + 2}}) {
+            map->ScrollToPoint(movedBy(past.x, past.y));
+            map->EnsureImage(false);
+            EXPECT_TRUE(map->IsBuildPending()) << "moved " << past.x << ", " << past.y;
+            ASSERT_TRUE(WaitForTheBuild());
+            map->CenterOn(centre);
+            ASSERT_TRUE(PaintAndWaitForImage());
+            built = map->GetShownBuilder();
+        }
+    }
+}
