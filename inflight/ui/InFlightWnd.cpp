@@ -233,9 +233,19 @@ void CInFlightWnd::CloseModals()
         if (window == m_pNearest && window->isVisible())
             window->OnAppNotify(inflight::kPageLeft, nullptr);
         window->hide();
-        m_pages.OnAppNotify(inflight::kShowPageAgain, nullptr);
-        OnAppNotify(inflight::kSoftKeysRefresh, nullptr);
+        ShowUncoveredPage();
     }
+}
+
+void CInFlightWnd::ShowUncoveredPage()
+{
+    // The information window opened from the nearest one lies over it: the
+    // page stays hidden until the last window over it has closed.
+    for (const QWidget* over : std::initializer_list<const QWidget*>{m_pDirectTo, m_pNearest, m_pInfo})
+        if (over && over->isVisible())
+            return;
+    m_pages.OnAppNotify(inflight::kShowPageAgain, nullptr);
+    OnAppNotify(inflight::kSoftKeysRefresh, nullptr);
 }
 
 void CInFlightWnd::CloseInfo()
@@ -245,8 +255,7 @@ void CInFlightWnd::CloseInfo()
     m_pInfo->hide();
     m_pInfo->deleteLater();
     m_pInfo = nullptr;
-    m_pages.OnAppNotify(inflight::kShowPageAgain, nullptr);
-    OnAppNotify(inflight::kSoftKeysRefresh, nullptr);
+    ShowUncoveredPage();
 }
 
 void CInFlightWnd::ShowBannerAsWanted()

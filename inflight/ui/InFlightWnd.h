@@ -80,8 +80,10 @@ private:
     void GiveDirectToStart();
     void OpenInfo(int tileType);
     // The page under a window that covers the pages is hidden until the
-    // window closes (kShowPageAgain shows it).
+    // last such window closes.
     void HideCoveredPage();
+    // Shows the page again once no window covers it.
+    void ShowUncoveredPage();
     void ShowBannerAsWanted();
     void DirectTo(const CWaypoint* target);
 

@@ -564,3 +564,31 @@ TEST_F(CockpitWindowTest, APageCoveredByAWindowHoldsNoMapUntilTheWindowCloses)
         EXPECT_TRUE(QWaitForPaced(drawn, 45000)) << "the map draws again once the window closes";
     }
 }
+
+// The information window opened from the nearest window lies over it: closed,
+// it uncovers the nearest window, not the page, which stays hidden until the
+// nearest window closes too.
+TEST_F(CockpitWindowTest, APageStaysHiddenUntilTheLastWindowOverItCloses)
+{
+    auto window = Open(1024, 768);
+    auto* tile = dynamic_cast<CTilePageWnd*>(window->GetPages().GetPage(0)->GetBottomPanel()->GetWindow());
+    ASSERT_NE(tile, nullptr);
+    CMapWnd* map = tile->GetBlockMap(0);
+    ASSERT_NE(map, nullptr);
+    const auto drawn = [map] {
+        map->update();
+        return map->isVisible() && !map->IsBuildPending() && map->GetShownBuilder() && map->GetLastFrame();
+    };
+    ASSERT_TRUE(QWaitForPaced(drawn, 45000));
+    window->OnAppNotify(inflight::kNearest, nullptr);
+    window->OnAppNotify(inflight::kOpenInformation, nullptr);
+    ASSERT_NE(window->GetInfoWnd(), nullptr);
+    window->CloseInfo();
+    ASSERT_TRUE(window->GetNearestWnd()->isVisible());
+    QTest::qWait(200);
+    EXPECT_FALSE(map->isVisible());
+    EXPECT_EQ(map->GetShownBuilder(), nullptr);
+    EXPECT_FALSE(map->GetRenderer()->HasContext());
+    window->CloseModals();
+    EXPECT_TRUE(QWaitForPaced(drawn, 45000)) << "the map draws again once the last window closes";
+}
