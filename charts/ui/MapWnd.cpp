@@ -121,8 +121,9 @@ POINT CMapWnd::SetBuildView(CBuildImageBase& builder, const RECT& client, bool s
 {
     const bool turned = m_pSettings && m_pSettings->GetRotationAngle() != 0;
     const RECT shown = ShownArea(client, turned);
-    const int marginX = turned ? kTurnedMarginXPx : kMarginXPx;
-    const int marginY = turned ? kTurnedMarginYPx : kMarginYPx;
+    const int ahead = turned ? ViewAheadOfAircraftPx(client.bottom - client.top) : 0;
+    const int marginX = turned ? kTurnedMarginXPx + ahead : kMarginXPx;
+    const int marginY = turned ? kTurnedMarginYPx + ahead : kMarginYPx;
     const RECT buildRect{shown.left - marginX, shown.top - marginY, shown.right + marginX, shown.bottom + marginY};
     const POINT centrePixel = builder.GetProjection()->PointToPixel(WithinScrollBoxTurn(m_center));
     builder.SetViewParams(buildRect, centrePixel.x, centrePixel.y, synchronous ? 0 : 1);
@@ -309,13 +310,20 @@ void CMapWnd::CenterOnAircraft(const CChartPoint& position)
     if (m_pShownBuilder && theAllPrefs && theAllPrefs->GetOrientation() == 1) {
         // The aircraft stands below the middle: the view centres that far
         // above it, up the window.
-        const CMovingMapPrefs* prefs = theAllPrefs->GetMovingMapPrefs();
-        const int screenPos = prefs ? prefs->GetAircraftScreenPos() : 100;
         POINT above = WindowPointOf(position);
-        above.y -= static_cast<int>(height() / 5 * 2 * (100 - screenPos) / 100.0);
+        above.y -= ViewAheadOfAircraftPx(height());
         target = GroundPointAt(above);
     }
     ScrollToPoint(target);
+}
+
+int CMapWnd::ViewAheadOfAircraftPx(int windowHeight)
+{
+    if (!theAllPrefs || theAllPrefs->GetOrientation() != 1)
+        return 0;
+    const CMovingMapPrefs* prefs = theAllPrefs->GetMovingMapPrefs();
+    const int screenPos = prefs ? prefs->GetAircraftScreenPos() : 100;
+    return static_cast<int>(windowHeight / 5 * 2 * (100 - screenPos) / 100.0);
 }
 
 void CMapWnd::ZoomToRoute()

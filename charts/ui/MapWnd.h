@@ -36,6 +36,9 @@ public:
     // about a quarter fewer tiles.
     static constexpr int kTurnedMarginXPx = 128;
     static constexpr int kTurnedMarginYPx = 228;
+    // With the aircraft placed below the middle, a turn swings the view's
+    // centre around the aircraft: a turned picture's margins grow by that
+    // distance, which holds the window through turns of up to a right angle.
     // Menu commands.
     enum {
         kCmdTrackGps = 6000,
@@ -78,6 +81,9 @@ public:
     // Follow mode: the aircraft at the centre, or below it on a track-up map
     // as the moving-map preferences place it.
     void CenterOnAircraft(const CChartPoint& position);
+    // How far above the aircraft a track-up view of that height centres, in
+    // pixels: 0 on a north-up map or with the aircraft in the middle.
+    static int ViewAheadOfAircraftPx(int windowHeight);
     bool HasNexradImage() const { return m_pNexradImage != nullptr; }
     void SetInTile(bool inTile) { m_inTile = inTile ? 1 : 0; }
 

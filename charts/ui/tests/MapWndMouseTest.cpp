@@ -5,6 +5,7 @@
 #include "BuildImageBase.h"
 #include "EntireRouteList.h"
 #include "MapGlobals.h"
+#include "MovingMapPrefs.h"
 #include "MapTipWnd.h"
 #include "NotifyCodes.h"
 #include "RegistryProfile.h"
@@ -472,5 +473,47 @@ TEST_F(MapWndMouse, APictureHoldsTheViewAndItsMarginAndIsBuiltAnewPastIt)
             ASSERT_TRUE(PaintAndWaitForImage());
             built = map->GetShownBuilder();
         }
+    }
+}
+
+// With the aircraft at the foot of a track-up map, a turn swings the view's
+// centre around it. Until the next build comes, the picture shown still holds
+// every corner of the window at the new track.
+TEST_F(MapWndMouse, TheAircraftLowOnATrackUpMapTurnsWithinThePicture)
+{
+    const CChartPoint aircraft(39.0, -94.5);
+    constexpr double kTrack = 60;
+    for (const double turn : {37.0, 45.0, 60.0, 90.0, -90.0}) {
+        SCOPED_TRACE(turn);
+        STrackUpPrefs trackUp("qz-map-turn-low");
+        trackUp.prefs.GetMovingMapPrefs()->SetAircraftScreenPos(CMovingMapPrefs::kLowestScreenPos);
+        trackUp.prefs.SetCourse(kTrack);
+        map->resize(1380, 660);
+        map->SetZoomLevel(8, false, true);
+        map->CenterOn(aircraft);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        map->CenterOnAircraft(aircraft);
+        ASSERT_TRUE(PaintAndWaitForImage());
+
+        // The frame turns the view; the next fix centres it anew.
+        trackUp.prefs.SetCourse(kTrack + turn);
+        for (int fix = 0; fix < 2; ++fix) {
+            map->CenterOnAircraft(aircraft);
+            map->EnsureImage(false);
+            map->repaint();
+        }
+        const RECT& picture = map->GetShownBuilder()->GetPixelRect();
+        const POINT middle{map->width() / 2, map->height() / 2};
+        const double angle = (kTrack + turn) * std::numbers::pi / 180;
+        for (const POINT corner : {POINT{0, 0}, POINT{map->width(), 0}, POINT{0, map->height()},
+                                   POINT{map->width(), map->height()}}) {
+            const double wx = corner.x - middle.x;
+            const double wy = corner.y - middle.y;
+            const double x = middle.x + map->GetScrollOrigin().x + wx * std::cos(angle) - wy * std::sin(angle);
+            const double y = middle.y + map->GetScrollOrigin().y + wx * std::sin(angle) + wy * std::cos(angle);
+            EXPECT_TRUE(x >= picture.left && x <= picture.right && y >= picture.top && y <= picture.bottom)
+                << "window corner " << corner.x << ", " << corner.y << " shows picture pixel " << x << ", " << y;
+        }
+        ASSERT_TRUE(WaitForTheBuild());
     }
 }
