@@ -389,6 +389,25 @@ TEST_F(MapWndMouse, OnATrackUpMapTheRulerAndTheZoomClicksTakeThePlaceUnderTheCur
     }
 }
 
+// Every corner of the window, turned by the track, shows a place of the
+// picture shown, not the black beyond its edge.
+static void ExpectThePictureHoldsTheWindowTurnedBy(const CMapWnd& map, double trackDeg)
+{
+    const RECT& picture = map.GetShownBuilder()->GetPixelRect();
+    const POINT middle{map.width() / 2, map.height() / 2};
+    const double turn = trackDeg * std::numbers::pi / 180;
+    for (const POINT corner : {POINT{0, 0}, POINT{map.width(), 0}, POINT{0, map.height()},
+                               POINT{map.width(), map.height()}}) {
+        // The picture pixel the turned frame shows at the window's corner.
+        const double wx = corner.x - middle.x;
+        const double wy = corner.y - middle.y;
+        const double x = middle.x + map.GetScrollOrigin().x + wx * std::cos(turn) - wy * std::sin(turn);
+        const double y = middle.y + map.GetScrollOrigin().y + wx * std::sin(turn) + wy * std::cos(turn);
+        EXPECT_TRUE(x >= picture.left && x <= picture.right && y >= picture.top && y <= picture.bottom)
+            << "window corner " << corner.x << ", " << corner.y << " shows picture pixel " << x << ", " << y;
+    }
+}
+
 // A track-up frame turns the picture under the window: whatever the track,
 // every corner of a wide window still shows a place of the picture, not the
 // black beyond its edge.
@@ -397,24 +416,12 @@ TEST_F(MapWndMouse, OnATrackUpMapThePictureHoldsTheWholeWindowAtEveryTurn)
     STrackUpPrefs trackUp("qz-map-track-up-picture");
     CAllPrefs& prefs = trackUp.prefs;
     map->resize(1380, 660);
-    const POINT middle{map->width() / 2, map->height() / 2};
     for (const double track : {33.0, 60.0, 90.0, 137.0, 300.0}) {
         SCOPED_TRACE(track);
         prefs.SetCourse(track);
         map->CenterOn(CChartPoint(39.0, -95.0 + track / 100));
         ASSERT_TRUE(PaintAndWaitForImage());
-        const RECT& picture = map->GetShownBuilder()->GetPixelRect();
-        const double turn = track * std::numbers::pi / 180;
-        for (const POINT corner : {POINT{0, 0}, POINT{map->width(), 0}, POINT{0, map->height()},
-                                   POINT{map->width(), map->height()}}) {
-            // The picture pixel the turned frame shows at the window's corner.
-            const double wx = corner.x - middle.x;
-            const double wy = corner.y - middle.y;
-            const double x = middle.x + map->GetScrollOrigin().x + wx * std::cos(turn) - wy * std::sin(turn);
-            const double y = middle.y + map->GetScrollOrigin().y + wx * std::sin(turn) + wy * std::cos(turn);
-            EXPECT_TRUE(x >= picture.left && x <= picture.right && y >= picture.top && y <= picture.bottom)
-                << "window corner " << corner.x << ", " << corner.y << " shows picture pixel " << x << ", " << y;
-        }
+        ExpectThePictureHoldsTheWindowTurnedBy(*map, track);
     }
 }
 
@@ -502,18 +509,7 @@ TEST_F(MapWndMouse, TheAircraftLowOnATrackUpMapTurnsWithinThePicture)
             map->EnsureImage(false);
             map->repaint();
         }
-        const RECT& picture = map->GetShownBuilder()->GetPixelRect();
-        const POINT middle{map->width() / 2, map->height() / 2};
-        const double angle = (kTrack + turn) * std::numbers::pi / 180;
-        for (const POINT corner : {POINT{0, 0}, POINT{map->width(), 0}, POINT{0, map->height()},
-                                   POINT{map->width(), map->height()}}) {
-            const double wx = corner.x - middle.x;
-            const double wy = corner.y - middle.y;
-            const double x = middle.x + map->GetScrollOrigin().x + wx * std::cos(angle) - wy * std::sin(angle);
-            const double y = middle.y + map->GetScrollOrigin().y + wx * std::sin(angle) + wy * std::cos(angle);
-            EXPECT_TRUE(x >= picture.left && x <= picture.right && y >= picture.top && y <= picture.bottom)
-                << "window corner " << corner.x << ", " << corner.y << " shows picture pixel " << x << ", " << y;
-        }
+        ExpectThePictureHoldsTheWindowTurnedBy(*map, kTrack + turn);
         ASSERT_TRUE(WaitForTheBuild());
     }
 }

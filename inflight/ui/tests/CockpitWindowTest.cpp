@@ -519,6 +519,20 @@ TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing
     EXPECT_TRUE(QWaitForPaced(mapDrawn, 45000)) << "the map draws after the window closes";
 }
 
+// The map of the first page's lower tile, if it has one.
+static CMapWnd* FirstPageMap(CInFlightWnd& window)
+{
+    auto* tile = dynamic_cast<CTilePageWnd*>(window.GetPages().GetPage(0)->GetBottomPanel()->GetWindow());
+    return tile ? tile->GetBlockMap(0) : nullptr;
+}
+
+// Whether the map shows a finished build's frame (asking for one).
+static bool MapDrawn(CMapWnd& map)
+{
+    map.update();
+    return map.isVisible() && !map.IsBuildPending() && map.GetShownBuilder() && map.GetLastFrame();
+}
+
 // A window over the pages (the nearest, direct-to and information windows)
 // hides the page under it: the page's map holds no build, frame, tiles or
 // context while the window draws its own, and draws its view again once the
@@ -540,14 +554,9 @@ TEST_F(CockpitWindowTest, APageCoveredByAWindowHoldsNoMapUntilTheWindowCloses)
          [](CInFlightWnd& w) { w.CloseInfo(); }},
     };
     auto window = Open(1024, 768);
-    auto* tile = dynamic_cast<CTilePageWnd*>(window->GetPages().GetPage(0)->GetBottomPanel()->GetWindow());
-    ASSERT_NE(tile, nullptr);
-    CMapWnd* map = tile->GetBlockMap(0);
+    CMapWnd* map = FirstPageMap(*window);
     ASSERT_NE(map, nullptr);
-    const auto drawn = [map] {
-        map->update();
-        return map->isVisible() && !map->IsBuildPending() && map->GetShownBuilder() && map->GetLastFrame();
-    };
+    const auto drawn = [map] { return MapDrawn(*map); };
     for (const SCover& cover : covers) {
         SCOPED_TRACE(cover.name);
         ASSERT_TRUE(QWaitForPaced(drawn, 45000));
@@ -571,14 +580,9 @@ TEST_F(CockpitWindowTest, APageCoveredByAWindowHoldsNoMapUntilTheWindowCloses)
 TEST_F(CockpitWindowTest, APageStaysHiddenUntilTheLastWindowOverItCloses)
 {
     auto window = Open(1024, 768);
-    auto* tile = dynamic_cast<CTilePageWnd*>(window->GetPages().GetPage(0)->GetBottomPanel()->GetWindow());
-    ASSERT_NE(tile, nullptr);
-    CMapWnd* map = tile->GetBlockMap(0);
+    CMapWnd* map = FirstPageMap(*window);
     ASSERT_NE(map, nullptr);
-    const auto drawn = [map] {
-        map->update();
-        return map->isVisible() && !map->IsBuildPending() && map->GetShownBuilder() && map->GetLastFrame();
-    };
+    const auto drawn = [map] { return MapDrawn(*map); };
     ASSERT_TRUE(QWaitForPaced(drawn, 45000));
     window->OnAppNotify(inflight::kNearest, nullptr);
     window->OnAppNotify(inflight::kOpenInformation, nullptr);
